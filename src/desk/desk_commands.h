@@ -1,0 +1,34 @@
+// What the menus and the start-up do with desks and results.
+#pragma once
+
+#include "desk/parameters.h"
+
+namespace brindolet {
+
+// Reads the desk list file and loads the desk that it names, or falls back to the built-in one.
+// Ends the program when a desk list file that must exist is missing.
+void load_start_up_desk();
+
+enum class SelectorMode { open, save, remove };
+// True when the action was carried out; a desk that was opened or saved is then the one that the
+// desk list file names.
+bool run_desk_file_selector(SelectorMode mode);
+
+// Offers to save a modified desk. False when the save was wanted and failed.
+bool ask_save_modified_desk();
+
+void edit_parameters_dialog(ParameterSetId set);
+
+// The item of "Résultats" that shows the current exercise's results on screen in both trainers.
+constexpr int RESULTS_ON_SCREEN = 1;
+// Shows or prints the results as item `output` of "Résultats" does; gives the number listed.
+int show_results(int output, bool delete_mode = false, int highlight_place = 0);
+
+// "Efface un résultat" and "Efface résultats/bureau", with their hints and questions.
+void delete_chosen_results();
+void delete_all_results();
+
+// Switches the items that need results on or off.
+void update_results_menu();
+
+}  // namespace brindolet

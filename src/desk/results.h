@@ -1,0 +1,38 @@
+// The pupils' results, ranked by mark.
+#pragma once
+
+#include <vector>
+
+#include "platform/text.h"
+
+namespace brindolet {
+
+constexpr int MAX_RESULTS = 299;
+constexpr int MAX_PUPIL_NAME = 16;
+
+struct ResultRecord {
+    Text name;
+    int exercise_number = 0;
+    int place = 0;     // from 1
+    int category = 0;  // the level operation in `vask`, the exercise type in `tolba`
+    int right_answers = 0;
+    Text time_text;  // hh:mm
+    Text date_text;  // dd\mm\yy
+    int wrong_answers = 0;
+    Text duration_text;  // mm:ss, or "arrêt"
+    int fuse_level = 0;
+    float mark = 0;  // out of 20, with the time tie-break added
+};
+
+struct ResultsList {
+    std::vector<ResultRecord> stored;  // best first
+    ResultRecord working;              // of the exercise that runs, or runs next
+};
+
+// Ranks the working result among the stored ones and gives its place. When the list already holds
+// `results_kept` results, the one that ranks last is dropped.
+int insert_new_result(ResultsList& results, int results_kept);
+// One more than the highest stored number.
+int next_exercise_number(const ResultsList& results);
+
+}  // namespace brindolet

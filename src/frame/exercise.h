@@ -1,0 +1,47 @@
+// The frame of an exercise: the pupil's name, the counters on the bar, and the ranked result.
+#pragma once
+
+#include "platform/text.h"
+#include "toolkit/random.h"
+
+namespace brindolet {
+
+enum class ExerciseEnd { not_started, completed, abandoned };
+
+// Asks one pupil after the other for a name and runs an exercise for each, until one is abandoned.
+void run_pupil_sessions();
+
+struct QuestionTally {
+    int asked = 0;
+    int errors = 0;            // at most 999
+    int first_try_rights = 0;  // at most 99
+};
+
+// Draws the clock face with its hands at 0, and zeroes the counters on the bar and in the working
+// result.
+void start_counters_and_clock();
+
+// Each updates the bar, and the last two also the tally and the working result.
+void show_asked_count(int asked);
+void count_right_answer(QuestionTally& tally);
+void count_wrong_answer(QuestionTally& tally);
+
+Text pick_praise(Random& random);
+Text pick_blame(Random& random);
+
+// What an exercise leaves for its result.
+struct ExerciseOutcome {
+    int errors = 0;
+    int tries_allowed = 0;  // questions times tries for each
+    int seconds = 0;
+    bool abandoned = false;
+    int category = 0;  // see `ResultRecord`
+    int fuse_level = 0;
+};
+
+// Completes the working result and gives the whole mark out of 20 to show.
+int record_mark(const ExerciseOutcome& outcome);
+// Ranks the working result into the desk, shows the list with it selected, and redraws the logo.
+void rank_and_show_result();
+
+}  // namespace brindolet

@@ -1,0 +1,23 @@
+// The clock at the right end of the menu bar, and the time texts of a result.
+#pragma once
+
+#include <ctime>
+
+#include "platform/machine.h"
+#include "platform/text.h"
+
+namespace brindolet {
+
+// Draws the face with the hands at 0, and starts counting.
+void start_exercise_clock();
+// Whole seconds since the clock started, or since an earlier `clock_time()`.
+int elapsed_clock_seconds();
+int seconds_since(Milliseconds start);
+// Moves the hands if the second has changed. Cheap enough for every turn of an input loop.
+void update_clock_hands();
+
+Text format_time_of_day(const std::tm& time);  // hh:mm
+Text format_date(const std::tm& time);         // dd\mm\yy
+Text format_duration(int seconds);             // mm:ss
+
+}  // namespace brindolet

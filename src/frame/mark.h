@@ -1,0 +1,19 @@
+// The mark out of 20 and what is said of it.
+#pragma once
+
+#include "platform/text.h"
+#include "toolkit/random.h"
+
+namespace brindolet {
+
+constexpr int TOP_MARK = 20;
+constexpr int LONGEST_DURATION = 5999;  // seconds: 99:59
+
+// The share of the tries that were not wasted, out of 20, plus up to a tenth of a point for speed,
+// so that of two equal marks the faster ranks first.
+float compute_mark(int errors, int tries_allowed, int seconds);
+// The mark that the pupil is shown.
+int whole_mark(float mark);
+Text pick_mark_comment(int mark, Random& random);
+
+}  // namespace brindolet

@@ -1,0 +1,88 @@
+// Files and directories: names match whatever their case, and sharing modes are locks between
+// processes.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/bytes.h"
+
+namespace brindolet {
+
+using Path = std::filesystem::path;
+
+// `path` with each name replaced by the existing one that matches it ignoring case, if any.
+Path resolve_path(const Path& path);
+// A path as a user types it, where "\" stands for "/".
+Path typed_path(std::string utf8);
+
+enum class Access { read, read_write, read_write_create };
+
+// What other processes may do while the file is open.
+enum class Sharing {
+    unrestricted,
+    deny_write,  // any number of readers
+    deny_all,    // needs write access
+};
+
+enum class OpenError { none, missing, busy, other };
+
+// An open file. It is closed, and its lock released, when the object goes or the process dies.
+class File {
+public:
+    File(const Path& path, Access access, Sharing sharing);
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+
+    bool is_open() const { return descriptor_ >= 0; }
+    OpenError error() const { return error_; }
+
+    std::optional<std::size_t> size() const;
+    // Reads from `offset` until `buffer` is full or the file ends; gives the number of bytes read.
+    std::optional<std::size_t> read(std::size_t offset, std::span<std::uint8_t> buffer) const;
+    // The file's content, or its first `limit` bytes.
+    std::optional<Bytes> read_up_to(std::size_t limit) const;
+
+    enum class Tail { keep, cut };  // what becomes of old bytes beyond the new content
+    // Writes `content` from the start, all or nothing, and keeps the lock throughout.
+    bool rewrite(ByteView content, Tail tail);
+
+private:
+    bool lock_as(Sharing sharing);
+    bool rewrite_through_copy(int copy, const Path& copy_path, ByteView content);
+    bool rewrite_in_place(ByteView content, ByteView former);
+
+    Path path_;
+    Sharing sharing_ = Sharing::unrestricted;
+    int descriptor_ = -1;
+    OpenError error_ = OpenError::none;
+};
+
+bool remove_file(const Path& path);
+
+struct DirectoryEntry {
+    std::string name;
+    bool is_directory = false;
+};
+// In no particular order; empty when the directory cannot be read.
+std::vector<DirectoryEntry> list_directory(const Path& directory);
+
+// The failures that the user is told about at once, by their numbers in the table of messages.
+enum class CriticalError {
+    write_protected = 0,
+    unknown_drive = 1,
+    drive_not_ready = 2,
+    write_fault = 10,
+    read_fault = 11,
+    general_failure = 12,
+};
+enum class Device { disk, other };
+
+// `handler` is told of each critical error; the call that met it then fails.
+void set_critical_error_handler(void (*handler)(CriticalError, Device));
+void raise_critical_error(CriticalError error, Device device);
+
+}  // namespace brindolet

@@ -1,0 +1,35 @@
+// The keyboard buffer, and the request to close the window, which acts through it.
+#pragma once
+
+#include <optional>
+
+#include "platform/host.h"
+#include "platform/keys.h"
+
+namespace brindolet::keyboard {
+
+struct KeyPress {
+    KeyWord word = 0;
+    int shift_flags = 0;
+};
+
+// The oldest key waiting. While a close request stands, that is always Esc, so that whatever is
+// open gives way until a loop that knows how to end the program sees the request.
+std::optional<KeyPress> read_key();
+
+bool close_requested();
+
+// Withdraws the close request and ignores new ones for as long as it lives: a second click on the
+// window's button must not answer the question that the first one raised.
+class CloseRequestsIgnored {
+public:
+    CloseRequestsIgnored();
+    ~CloseRequestsIgnored();
+    CloseRequestsIgnored(const CloseRequestsIgnored&) = delete;
+    CloseRequestsIgnored& operator=(const CloseRequestsIgnored&) = delete;
+};
+
+// Takes a key or a close request from the host.
+void receive(const host::Input& input);
+
+}  // namespace brindolet::keyboard

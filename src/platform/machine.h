@@ -1,0 +1,46 @@
+// The running machine: its screen, its tick, and the only places where the program waits.
+//
+// Waiting is what shows the screen, collects input and delivers the tick; between two waits
+// nothing happens behind the program's back.
+#pragma once
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+namespace brindolet {
+
+using Milliseconds = std::chrono::milliseconds;
+
+// Opens the window on a black screen. False when no window can be opened.
+bool start_graphics(const std::string& title, const std::filesystem::path& font_directory);
+// Does nothing when graphics are not running.
+void close_graphics();
+
+// `handler` runs about 18.2 times a second, from inside the waits below; null for none.
+void set_tick_handler(void (*handler)());
+
+// One idle turn of a loop that counts its turns: 500 of them last about 0.3 s.
+void idle_turn();
+// One turn of any other polling loop, such as a menu or a held button: about 10 ms.
+void poll_pause();
+void delay(Milliseconds duration);
+// Sounds the speaker and waits meanwhile.
+void sound(int hertz, Milliseconds duration);
+
+// A clock that never goes back.
+Milliseconds clock_time();
+std::time_t calendar_time();
+// The local date and time of day.
+std::tm read_current_time();
+
+// The directory that holds the running executable.
+std::filesystem::path executable_directory();
+void write_to_console(const std::string& utf8);
+// Replaces this program by the one called `name` in `directory`, whatever the case of its name;
+// "vask.exe" also finds `vask`. Returns when that fails.
+void start_program_instead(const std::filesystem::path& directory, const std::string& name);
+[[noreturn]] void end_program(int exit_code);
+
+}  // namespace brindolet

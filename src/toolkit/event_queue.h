@@ -1,0 +1,57 @@
+// Input as the tick collects it: at most one key and one button change a tick, in a queue of 20.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/geometry.h"
+#include "platform/keys.h"
+#include "platform/mouse_driver.h"
+#include "toolkit/commands.h"
+
+namespace brindolet {
+
+enum class EventType {
+    nothing,
+    key,
+    press,
+    command,
+    cancelled,  // the pupil left a free entry for the menu bar
+    handled,    // set by a caller, so that its next read drops what was typed meanwhile
+};
+
+struct Event {
+    EventType type = EventType::nothing;
+    std::uint16_t time = 0;  // in ticks
+    KeyWord code = 0;        // of a key
+    int shift_flags = 0;
+    int buttons = 0;              // of a press
+    Point position = NO_POINTER;  // of a press, or of the pointer when nothing happened
+    Command command{};
+
+    // `Key::none` and 0 unless this is a key.
+    Key key() const { return type == EventType::key ? key_of(code) : Key::none; }
+    char character() const { return type == EventType::key ? character_of(code) : '\0'; }
+    bool is(Command wanted) const { return type == EventType::command && command == wanted; }
+    bool is_press_in(PixelRect rect) const {
+        return type == EventType::press && point_in_rect(position, rect);
+    }
+};
+
+void install_tick_hook(bool poll_mouse);
+void remove_tick_hook();
+
+// The oldest event. An empty take lasts one idle turn and reports where the pointer is.
+Event dequeue_event();
+// Drops what is queued.
+void flush_events();
+
+// While it lives, the tick leaves the keys in the keyboard buffer for the menu loop to read.
+class KeyboardClaim {
+public:
+    KeyboardClaim();
+    ~KeyboardClaim();
+    KeyboardClaim(const KeyboardClaim&) = delete;
+    KeyboardClaim& operator=(const KeyboardClaim&) = delete;
+};
+
+}  // namespace brindolet

@@ -1,0 +1,34 @@
+// The readers through which every loop gets its input; each applies the menu bar in its own way.
+//
+// A reader that "drains" first drops everything queued when the caller's record still holds an
+// event: what was typed while that event was being handled is lost on purpose.
+#pragma once
+
+#include "toolkit/event_queue.h"
+
+namespace brindolet {
+
+enum class ReadResult {
+    nothing,
+    event,      // the record holds something to handle
+    cancelled,  // a menu was left without a choice
+    timed_out,  // the exercise time ran out while a menu was open
+};
+
+// For the main loop. Drains. The pointer on the bar, or F10, opens the menus.
+ReadResult get_event(Event& event);
+// For answers. Drains. Without `allow_menu`, going to the bar sets the menus idle and gives an
+// event of type `cancelled`. A menu left without a choice gives `nothing`.
+ReadResult get_exercise_event(Event& event, bool allow_menu);
+// For fields. Drains. Only a press on the bar opens the menus. Backspace stays a key.
+ReadResult get_event_mouse_menu(Event& event);
+// For dialogs. Only shortcuts give commands. Backspace stays a key.
+ReadResult get_event_shortcuts(Event& event);
+
+// Waits for a key, a press, or the pointer on the menu bar, and gives that event.
+Event wait_enter_or_click();
+
+void start_input_hook();
+void stop_input_hook();
+
+}  // namespace brindolet

@@ -1,0 +1,15 @@
+// The line of hints at the bottom of the screen.
+#pragma once
+
+#include "platform/text.h"
+
+namespace brindolet {
+
+constexpr const char* MAIN_HELP = "Tapez sur F10 ou cliquez sur la barre de menus";
+
+// Does nothing while the desk has the status line off. An empty text blanks the line.
+void show_help_line(const Text& text);
+// Blanks the line whatever the setting.
+void clear_help_line();
+
+}  // namespace brindolet
