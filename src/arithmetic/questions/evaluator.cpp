@@ -1,0 +1,106 @@
+#include "arithmetic/questions/evaluator.h"
+
+#include <string_view>
+#include <utility>
+
+namespace brindolet::vask {
+namespace {
+
+using Value = std::optional<Decimal>;
+
+// A recursive descent; each rule gives nothing once the evaluation has been refused.
+class Evaluator {
+public:
+    Evaluator(const Text& text, EvaluationMode mode) : text_(text), mode_(mode) {}
+
+    Evaluation run() && {
+        evaluation_.value = read_sum(true);
+        return std::move(evaluation_);
+    }
+
+private:
+    bool next_is(std::string_view characters) const {
+        return position_ < text_.length() &&
+               characters.find(text_[position_]) != std::string_view::npos;
+    }
+
+    char take() { return text_[position_++]; }
+
+    Value refuse(Refusal refusal) {
+        evaluation_.refusal = refusal;
+        return std::nullopt;
+    }
+
+    Value read_sum(bool outermost) {
+        const Value first = next_is("+-") ? Decimal() : read_product(false);
+        if (!first) return first;
+        const bool must_stay_positive = outermost && mode_.positive_answers;
+        EvaluationStep sum{.operands = {*first}, .result = *first, .is_final_sum = outermost};
+        while (next_is("+-")) {
+            const char sign = take();
+            const bool subtracted = sign == '-';
+            const Value term = read_product(subtracted);
+            if (!term) return term;
+            sum.operands.push_back(*term);
+            sum.signs += sign;
+            sum.result = subtracted ? sum.result - *term : sum.result + *term;
+            if (must_stay_positive && subtracted && sum.result < 0)
+                return refuse(Refusal::negative);
+        }
+        if (must_stay_positive && sum.result < 0) return refuse(Refusal::negative);
+        if (!sum.signs.empty()) evaluation_.steps.push_back(sum);
+        return sum.result;
+    }
+
+    Value read_product(bool subtracted) {
+        Value product = read_factor();
+        if (product && subtracted && mode_.positive_answers && *product < 0) {
+            return refuse(Refusal::negative);
+        }
+        while (product && next_is("*/")) {
+            const char sign = take();
+            const Decimal left = *product;
+            const Value right = read_factor();
+            if (!right) return right;
+            product = sign == '*' ? left * *right : divide(left, *right);
+            if (!product) return product;
+            evaluation_.steps.push_back({{left, *right}, Text::repeated(sign, 1), *product});
+        }
+        return product;
+    }
+
+    Value divide(Decimal dividend, Decimal divisor) {
+        if (divisor == 0) {
+            return refuse(dividend == 0 ? Refusal::indeterminate : Refusal::division_by_zero);
+        }
+        if (!mode_.exact_division) return floor_quotient(dividend, divisor);
+        const Value quotient = exact_quotient(dividend, divisor);
+        return quotient ? quotient : refuse(Refusal::endless_quotient);
+    }
+
+    Value read_factor() {
+        if (next_is("(")) {
+            take();
+            const Value bracket = read_sum(false);
+            if (next_is(")")) take();
+            return bracket;
+        }
+        Text written;
+        while (next_is("0123456789,.")) written += take();
+        const Value number = Decimal::parse(written);
+        return number ? number : refuse(Refusal::malformed);
+    }
+
+    const Text& text_;
+    EvaluationMode mode_;
+    int position_ = 0;
+    Evaluation evaluation_;
+};
+
+}  // namespace
+
+Evaluation evaluate_expression(const Text& text, EvaluationMode mode) {
+    return Evaluator(text, mode).run();
+}
+
+}  // namespace brindolet::vask
