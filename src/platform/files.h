@@ -51,9 +51,8 @@ public:
     bool rewrite(ByteView content, Tail tail);
 
 private:
-    bool lock_as(Sharing sharing);
-    bool rewrite_through_copy(int copy, const Path& copy_path, ByteView content);
-    bool rewrite_in_place(ByteView content, ByteView former);
+    enum class Replacement { done, failed, not_allowed };
+    Replacement replace_by_copy(ByteView image);
 
     Path path_;
     Sharing sharing_ = Sharing::unrestricted;
@@ -67,7 +66,8 @@ struct DirectoryEntry {
     std::string name;
     bool is_directory = false;
 };
-// In no particular order; empty when the directory cannot be read.
+// In no particular order; empty when the directory cannot be read. The case of its name must be
+// right: see `resolve_path`.
 std::vector<DirectoryEntry> list_directory(const Path& directory);
 
 // The failures that the user is told about at once, by their numbers in the table of messages.

@@ -1,6 +1,8 @@
 // Points and rectangles of the 640 x 480 screen.
 #pragma once
 
+#include <algorithm>
+
 namespace brindolet {
 
 struct Point {
@@ -38,6 +40,18 @@ constexpr PixelRect SCREEN_RECT{0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1};
 
 [[nodiscard]] constexpr PixelRect offset_rect(PixelRect rect, int dx, int dy) {
     return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+// The smallest rectangle that holds both.
+constexpr PixelRect bounding_rect(PixelRect a, PixelRect b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// What both have in common; its width or height is negative when that is nothing.
+constexpr PixelRect intersect_rects(PixelRect a, PixelRect b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
 }
 
 constexpr bool point_in_rect(Point point, PixelRect rect) {

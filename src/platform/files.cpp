@@ -1,0 +1,246 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <utility>
+
+namespace brindolet {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t ORDINARY_FILE = 0666;
+constexpr mode_t PERMISSION_BITS = 0777;
+
+void (*critical_error_handler)(CriticalError, Device) = nullptr;
+
+// Reports `errno` if it is a critical error. Always false, for the caller to pass on.
+bool fail(CriticalError transfer_fault) {
+    std::optional<CriticalError> error;
+    switch (errno) {
+        case EROFS: error = CriticalError::write_protected; break;
+        case ENODEV:
+        case ENXIO: error = CriticalError::unknown_drive; break;
+        case ENOMEDIUM:
+        case ESTALE:
+        case ENOTCONN:
+        case EHOSTDOWN: error = CriticalError::drive_not_ready; break;
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: error = CriticalError::write_fault; break;
+        case EIO: error = transfer_fault; break;
+        default: break;
+    }
+    if (error) raise_critical_error(*error, Device::disk);
+    return false;
+}
+
+bool same_name(const std::string& a, const std::string& b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return upper_case(x) == upper_case(y); });
+}
+
+int open_flags(Access access) {
+    // Without O_NONBLOCK, a pipe that bears a desk's name would hang the program.
+    constexpr int ALWAYS = O_CLOEXEC | O_NONBLOCK;
+    if (access == Access::read) return ALWAYS | O_RDONLY;
+    return ALWAYS | O_RDWR | (access == Access::read_write_create ? O_CREAT : 0);
+}
+
+// The lock belongs to the open file, so that it is carried by network file systems, dies with the
+// process, and is not lost when the same file is opened and closed elsewhere in the program.
+OpenError lock(int descriptor, Sharing sharing) {
+    if (sharing == Sharing::unrestricted) return OpenError::none;
+    struct flock whole_file {};
+    whole_file.l_type = sharing == Sharing::deny_all ? F_WRLCK : F_RDLCK;
+    whole_file.l_whence = SEEK_SET;
+    if (fcntl(descriptor, F_OFD_SETLK, &whole_file) == 0) return OpenError::none;
+    if (errno == EAGAIN || errno == EACCES) return OpenError::busy;
+    // Where there are no locks there is no writer to keep out, so reading is safe.
+    return sharing == Sharing::deny_write ? OpenError::none : OpenError::other;
+}
+
+// Whether a file that has just been opened can be used. Between the opening and the lock, another
+// station may have put a new file in its place.
+OpenError claim(int descriptor, const Path& path, Sharing sharing) {
+    struct stat opened {};
+    if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) return OpenError::other;
+    if (const OpenError error = lock(descriptor, sharing); error != OpenError::none) return error;
+    struct stat named {};
+    const bool replaced = stat(path.c_str(), &named) != 0 || named.st_ino != opened.st_ino;
+    return replaced && sharing != Sharing::unrestricted ? OpenError::busy : OpenError::none;
+}
+
+bool write_whole(int descriptor, ByteView content) {
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t count =
+            pwrite(descriptor, &content[done], content.size() - done, static_cast<off_t>(done));
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        done += count;
+    }
+    return ftruncate(descriptor, static_cast<off_t>(content.size())) == 0 && fsync(descriptor) == 0;
+}
+
+// False when the copy would shut out somebody who can use the file itself.
+bool give_same_owner_and_rights(int copy, int file) {
+    struct stat status {};
+    return fstat(file, &status) == 0 && fchown(copy, status.st_uid, status.st_gid) == 0 &&
+           fchmod(copy, status.st_mode & PERMISSION_BITS) == 0;
+}
+
+}  // namespace
+
+Path resolve_path(const Path& path) {
+    std::error_code error;
+    if (fs::exists(path, error) || !path.has_relative_path()) return path;
+    if (!path.has_filename()) return resolve_path(path.parent_path()) / "";
+
+    const Path parent = resolve_path(path.parent_path());
+    const std::string name = path.filename().string();
+    if (fs::exists(parent / name, error)) return parent / name;
+    for (const DirectoryEntry& entry : list_directory(parent.empty() ? "." : parent)) {
+        if (same_name(entry.name, name)) return parent / entry.name;
+    }
+    return parent / name;
+}
+
+Path typed_path(std::string utf8) {
+    std::ranges::replace(utf8, '\\', '/');
+    return utf8;
+}
+
+File::File(const Path& path, Access access, Sharing sharing)
+    : path_(resolve_path(path)), sharing_(sharing) {
+    descriptor_ = open(path_.c_str(), open_flags(access), ORDINARY_FILE);
+    if (descriptor_ < 0) {
+        error_ = errno == ENOENT || errno == ENOTDIR ? OpenError::missing : OpenError::other;
+        fail(CriticalError::general_failure);
+        return;
+    }
+    error_ = claim(descriptor_, path_, sharing);
+    if (error_ != OpenError::none) close(std::exchange(descriptor_, -1));
+}
+
+File::~File() {
+    if (is_open()) close(descriptor_);
+}
+
+File::File(File&& other) noexcept
+    : path_(std::move(other.path_)),
+      sharing_(other.sharing_),
+      descriptor_(std::exchange(other.descriptor_, -1)),
+      error_(other.error_) {}
+
+File& File::operator=(File&& other) noexcept {
+    std::swap(path_, other.path_);
+    std::swap(sharing_, other.sharing_);
+    std::swap(descriptor_, other.descriptor_);
+    std::swap(error_, other.error_);
+    return *this;
+}
+
+std::optional<std::size_t> File::size() const {
+    struct stat status {};
+    if (!is_open() || fstat(descriptor_, &status) != 0) return std::nullopt;
+    return status.st_size;
+}
+
+std::optional<std::size_t> File::read(std::size_t offset, std::span<std::uint8_t> buffer) const {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        const ssize_t count = pread(descriptor_, &buffer[done], buffer.size() - done,
+                                    static_cast<off_t>(offset + done));
+        if (count == 0) break;
+        if (count > 0) {
+            done += count;
+        } else if (errno != EINTR) {
+            fail(CriticalError::read_fault);
+            return std::nullopt;
+        }
+    }
+    return done;
+}
+
+std::optional<Bytes> File::read_up_to(std::size_t limit) const {
+    const std::optional<std::size_t> whole = size();
+    if (!whole) return std::nullopt;
+    Bytes content(std::min(*whole, limit));
+    const std::optional<std::size_t> count = read(0, content);
+    if (!count) return std::nullopt;
+    content.resize(*count);
+    return content;
+}
+
+bool File::rewrite(ByteView content, Tail tail) {
+    const std::optional<Bytes> former = read_up_to(SIZE_MAX);
+    if (!former) return false;
+    Bytes image(content.begin(), content.end());
+    if (tail == Tail::keep && former->size() > image.size()) {
+        put_bytes(image, ByteView(*former).subspan(image.size()));
+    }
+
+    switch (replace_by_copy(image)) {
+        case Replacement::done: return true;
+        case Replacement::failed: return false;
+        case Replacement::not_allowed: break;
+    }
+    if (write_whole(descriptor_, image)) return true;
+    const int cause = errno;
+    write_whole(descriptor_, *former);
+    errno = cause;
+    return fail(CriticalError::write_fault);
+}
+
+// The file is only ever seen whole: old, or new and already locked.
+File::Replacement File::replace_by_copy(ByteView image) {
+    std::error_code error;
+    const Path target = fs::canonical(path_, error);
+    if (error) return Replacement::not_allowed;
+    std::string copy_name = (target.parent_path() / ".brindolet-XXXXXX").string();
+    int copy = mkostemp(copy_name.data(), O_CLOEXEC);
+    if (copy < 0) return Replacement::not_allowed;
+
+    Replacement outcome = Replacement::not_allowed;
+    if (give_same_owner_and_rights(copy, descriptor_) && lock(copy, sharing_) == OpenError::none) {
+        if (!write_whole(copy, image)) {
+            fail(CriticalError::write_fault);
+            outcome = Replacement::failed;
+        } else if (rename(copy_name.c_str(), target.c_str()) == 0) {
+            std::swap(copy, descriptor_);
+            outcome = Replacement::done;
+        }
+    }
+    if (outcome != Replacement::done) unlink(copy_name.c_str());
+    close(copy);
+    return outcome;
+}
+
+bool remove_file(const Path& path) {
+    return unlink(resolve_path(path).c_str()) == 0 || fail(CriticalError::write_fault);
+}
+
+std::vector<DirectoryEntry> list_directory(const Path& directory) {
+    std::vector<DirectoryEntry> entries;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        std::error_code ignored;
+        entries.push_back({entry->path().filename().string(), entry->is_directory(ignored)});
+    }
+    return entries;
+}
+
+void set_critical_error_handler(void (*handler)(CriticalError, Device)) {
+    critical_error_handler = handler;
+}
+
+void raise_critical_error(CriticalError error, Device device) {
+    if (critical_error_handler != nullptr) critical_error_handler(error, device);
+}
+
+}  // namespace brindolet

@@ -1,0 +1,48 @@
+#include "platform/keyboard.h"
+
+#include <deque>
+
+namespace brindolet::keyboard {
+namespace {
+
+constexpr std::size_t BUFFER_SIZE = 64;
+
+std::deque<KeyPress> waiting;
+bool closing = false;
+bool ignoring_close = false;
+
+}  // namespace
+
+std::optional<KeyPress> read_key() {
+    if (closing) return KeyPress{key_word(Key::escape)};
+    if (waiting.empty()) return std::nullopt;
+    const KeyPress key = waiting.front();
+    waiting.pop_front();
+    return key;
+}
+
+bool close_requested() {
+    return closing;
+}
+
+CloseRequestsIgnored::CloseRequestsIgnored() {
+    closing = false;
+    ignoring_close = true;
+    waiting.clear();
+}
+
+CloseRequestsIgnored::~CloseRequestsIgnored() {
+    ignoring_close = false;
+}
+
+void receive(const host::Input& input) {
+    if (input.kind == host::Input::Kind::close) {
+        closing = !ignoring_close;
+        return;
+    }
+    // A held key repeats faster than the tick takes keys, and must not run on after its release.
+    if (input.repeated && !waiting.empty()) return;
+    if (waiting.size() < BUFFER_SIZE) waiting.push_back({input.key, input.shift_flags});
+}
+
+}  // namespace brindolet::keyboard

@@ -1,0 +1,83 @@
+#include "platform/mouse_driver.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace brindolet::mouse_driver {
+namespace {
+
+constexpr std::size_t MAX_PENDING_CHANGES = 16;
+
+struct Driver {
+    MouseState real;                 // what the host said last
+    MouseState reported;             // lags behind while button changes are pending
+    std::deque<MouseState> pending;  // each with the place where it happened
+    bool placed_by_program = false;  // `reported` stands until the mouse moves
+    PixelRect limits = SCREEN_RECT;
+    const CursorShape* shape = nullptr;
+    bool visible = false;
+};
+
+Driver driver;
+
+}  // namespace
+
+bool reset() {
+    driver = {};
+    set_position({SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2});
+    return host::has_mouse();
+}
+
+void set_visible(bool visible) {
+    driver.visible = visible;
+}
+
+void set_shape(const CursorShape& shape) {
+    driver.shape = &shape;
+}
+
+void set_position(Point position) {
+    driver.reported.position = position;
+    driver.placed_by_program = true;
+}
+
+void set_limits(PixelRect limits) {
+    driver.limits = limits;
+}
+
+MouseState read() {
+    MouseState state = driver.reported;
+    if (state.position == NO_POINTER) return state;
+    state.position = {std::clamp(state.position.x, driver.limits.left, driver.limits.right),
+                      std::clamp(state.position.y, driver.limits.top, driver.limits.bottom)};
+    return state;
+}
+
+void receive(const host::Input& input) {
+    const bool buttons_changed = input.buttons != driver.real.buttons;
+    driver.real = {input.position.value_or(NO_POINTER), input.buttons};
+    driver.placed_by_program = false;
+
+    if (driver.pending.empty()) driver.reported.position = driver.real.position;
+    if (!buttons_changed) return;
+    if (driver.pending.size() == MAX_PENDING_CHANGES) driver.pending.pop_back();
+    driver.pending.push_back(driver.real);
+}
+
+void advance_buttons() {
+    if (!driver.pending.empty()) {
+        driver.reported = driver.pending.front();
+        driver.pending.pop_front();
+    } else if (!driver.placed_by_program) {
+        driver.reported = driver.real;
+    }
+}
+
+std::optional<Pointer> visible_pointer() {
+    const Point position = driver.real.position;
+    if (!driver.visible || driver.shape == nullptr || position == NO_POINTER) return std::nullopt;
+    const Point hot_spot = driver.shape->hot_spot;
+    return Pointer{driver.shape, {position.x - hot_spot.x, position.y - hot_spot.y}};
+}
+
+}  // namespace brindolet::mouse_driver
