@@ -1,0 +1,83 @@
+#include "numberwords/entry/digit_keypad.h"
+
+#include "numberwords/entry/digit_display.h"
+#include "numberwords/screen_layout.h"
+#include "toolkit/formats.h"
+#include "toolkit/port.h"
+
+namespace brindolet::tolba {
+namespace {
+
+struct KeyPlace {
+    int row;
+    int column;
+};
+
+KeyPlace place_of(int key) {
+    int index = 0;
+    while (KEYPAD_KEYS[index / KEYPAD_COLUMNS][index % KEYPAD_COLUMNS] != key) ++index;
+    return {index / KEYPAD_COLUMNS, index % KEYPAD_COLUMNS};
+}
+
+PixelRect rect_of(int key) {
+    const auto [row, column] = place_of(key);
+    return keypad_key_rect(row, column);
+}
+
+void light_keypad_key(int key, bool lit) {
+    const PixelRect rect = rect_of(key);
+    recolour_key(rect, rect.top_left() + Point{4, 4},
+                 lit ? Colour::light_green : keypad_key_colour(key));
+}
+
+int keypad_neighbour(int key, Key arrow) {
+    auto [row, column] = place_of(key);
+    if (arrow == Key::up) row += KEYPAD_ROWS - 1;
+    if (arrow == Key::down) ++row;
+    if (arrow == Key::left) column += KEYPAD_COLUMNS - 1;
+    if (arrow == Key::right) ++column;
+    return KEYPAD_KEYS[row % KEYPAD_ROWS][column % KEYPAD_COLUMNS];
+}
+
+constexpr KeyLayout DIGIT_KEYPAD{
+    .home_key = KEYPAD_KEYS[0][0],
+    .erase_key = KEYPAD_ERASE,
+    .validate_key = KEYPAD_VALIDATE,
+    .key_rect = rect_of,
+    .light_key = light_keypad_key,
+    .neighbour = keypad_neighbour,
+};
+
+bool has_room(const Text& digits) {
+    return digits.length() < MAX_ANSWER_DIGITS;
+}
+
+void append_digit(Text& digits, int key) {
+    if (has_room(digits)) digits += static_cast<char>('0' + key);
+    draw_digit_classes(DisplayState::plain, digits);
+}
+
+void remove_last_digit(Text& digits) {
+    digits = digits.first(digits.length() - 1);
+    draw_digit_classes(DisplayState::plain, digits);
+}
+
+// A typed digit moves the light to the validate key, so that Enter then validates.
+Typing type_digit(const Text& digits, const Typing& before, char character) {
+    if (!is_digit(character) || !has_room(digits)) return before;
+    return {.lit = KEYPAD_VALIDATE, .pressed = character - '0'};
+}
+
+}  // namespace
+
+EntryEnd run_digit_keypad_entry(EntryMode mode, Text& digits, const Event& first) {
+    const TypedAnswer answer{
+        .empty = [&] { return digits.empty(); },
+        .add = [&](int key) { append_digit(digits, key); },
+        .erase = [&] { remove_last_digit(digits); },
+        .type = [&](const Typing& before, char typed) { return type_digit(digits, before, typed); },
+    };
+    return run_key_entry(DIGIT_KEYPAD, answer, mode, first);
+}
+
+}  // namespace brindolet::tolba

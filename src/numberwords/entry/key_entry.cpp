@@ -1,0 +1,152 @@
+#include "numberwords/entry/key_entry.h"
+
+#include <utility>
+
+#include "desk/desk.h"
+#include "frame/exercise_clock.h"
+#include "frame/trainer.h"
+#include "numberwords/settings.h"
+#include "platform/machine.h"
+#include "toolkit/events.h"
+#include "toolkit/mouse.h"
+#include "toolkit/sounds.h"
+
+namespace brindolet::tolba {
+namespace {
+
+// Long enough to be seen, and shorter than a tick, so that typing never has to wait for it.
+constexpr Milliseconds KEY_FLASH{40};
+
+class KeyEntry {
+public:
+    KeyEntry(const KeyLayout& keys, const TypedAnswer& answer, EntryMode mode)
+        : keys_(keys), answer_(answer), mode_(mode) {}
+
+    EntryEnd run(Event event) {
+        keys_.light_key(lit_, true);
+        handle(event);
+        while (!end_) {
+            if (mode_ == EntryMode::timed && time_is_up()) {
+                end_ = EntryEnd::timed_out;
+            } else {
+                // A fresh record, so that the reader drops nothing that a quick pupil typed ahead.
+                event = {};
+                get_exercise_event(event, mode_ == EntryMode::timed);
+                handle(event);
+            }
+        }
+        keys_.light_key(lit_, false);
+        return *end_;
+    }
+
+private:
+    static bool time_is_up() {
+        update_clock_hands();
+        return elapsed_clock_seconds() > desk().parameters.value(DELAY_SECONDS);
+    }
+
+    void handle(const Event& event) {
+        switch (event.type) {
+            case EventType::key: on_key(event); break;
+            case EventType::press: on_press(event); break;
+            case EventType::command: on_command(event.command); break;
+            case EventType::cancelled: end_ = EntryEnd::abandoned; break;
+            default: break;
+        }
+    }
+
+    void on_key(const Event& event) {
+        click_sound(KEY_CLICK_HERTZ);
+        const Text prefix = std::exchange(prefix_, {});
+        switch (event.key()) {
+            case Key::enter: press(lit_, keys_.validate_key); break;
+            case Key::backspace:
+            case Key::del: press(keys_.erase_key, keys_.erase_key); break;
+            case Key::escape: end_ = EntryEnd::abandoned; break;
+            case Key::home: move_light(keys_.home_key); break;
+            case Key::end: move_light(keys_.validate_key); break;
+            case Key::left:
+            case Key::right:
+            case Key::up:
+            case Key::down: move_light(keys_.neighbour(lit_, event.key())); break;
+            default:
+                if (event.character() != '\0') on_character(prefix, event.character());
+        }
+    }
+
+    void on_character(const Text& prefix, char character) {
+        const Typing typing = answer_.type({.lit = lit_, .prefix = prefix}, character);
+        prefix_ = typing.prefix;
+        move_light(typing.lit);
+        if (typing.pressed) press(*typing.pressed, *typing.pressed);
+    }
+
+    void on_press(const Event& event) {
+        for (int key = 0; key <= keys_.validate_key; ++key) {
+            if (!event.is_press_in(keys_.key_rect(key))) continue;
+            if (key == keys_.erase_key && answer_.empty()) return;
+            prefix_ = {};
+            move_light(key);
+            press(key, key);
+        }
+    }
+
+    void on_command(Command command) {
+        if (command == Command::end_exercise) {
+            end_ = EntryEnd::abandoned;
+            return;
+        }
+        run_menu_command(command);
+        if (mode_ == EntryMode::timed) set_mouse_shape(PointerShape::hand);
+    }
+
+    // Does what `key` stands for, and lights the key `flashed` meanwhile.
+    void press(int key, int flashed) {
+        if (key == keys_.validate_key) {
+            flash(flashed);
+            validate();
+        } else if (key != keys_.erase_key) {
+            answer_.add(key);
+            flash(flashed);
+        } else if (!answer_.empty()) {
+            answer_.erase();
+            flash(flashed);
+        }
+    }
+
+    void validate() {
+        if (answer_.empty()) {
+            move_light(keys_.home_key);
+        } else {
+            end_ = EntryEnd::validated;
+        }
+    }
+
+    void flash(int key) const {
+        keys_.light_key(key, true);
+        delay(KEY_FLASH);
+        if (key != lit_) keys_.light_key(key, false);
+    }
+
+    void move_light(int key) {
+        if (key == lit_) return;
+        keys_.light_key(std::exchange(lit_, key), false);
+        keys_.light_key(lit_, true);
+    }
+
+    const KeyLayout& keys_;
+    const TypedAnswer& answer_;
+    EntryMode mode_;
+    int lit_ = keys_.home_key;
+    Text prefix_;
+    std::optional<EntryEnd> end_;
+};
+
+}  // namespace
+
+EntryEnd run_key_entry(const KeyLayout& keys, const TypedAnswer& answer, EntryMode mode,
+                       const Event& first) {
+    return KeyEntry(keys, answer, mode).run(first);
+}
+
+}  // namespace brindolet::tolba

@@ -1,0 +1,101 @@
+#include "numberwords/entry/word_keyboard.h"
+
+#include <array>
+#include <vector>
+
+#include "numberwords/entry/word_display.h"
+#include "numberwords/screen_layout.h"
+#include "toolkit/port.h"
+
+namespace brindolet::tolba {
+namespace {
+
+constexpr int KEY_COUNT = KEYBOARD_WORDS.size();
+
+// One line for each row of keys.
+// clang-format off
+constexpr std::array<int, KEY_COUNT> KEY_ABOVE{
+    25, 26, 26, 26, 27, 27, 27, 28,
+    0, 1, 2, 3, 4, 5, 7,
+    8, 10, 11, 12, 13, 14,
+    15, 16, 18, 19,
+    21, 22, 24, 20,
+};
+constexpr std::array<int, KEY_COUNT> KEY_BELOW{
+    8, 9, 10, 11, 12, 13, 13, 14,
+    15, 16, 16, 17, 18, 19, 20,
+    21, 22, 22, 23, 24, 28,
+    25, 26, 27, 27,
+    0, 2, 5, 7,
+};
+// clang-format on
+
+int keyboard_neighbour(int key, Key arrow) {
+    if (arrow == Key::up) return KEY_ABOVE[key];
+    if (arrow == Key::down) return KEY_BELOW[key];
+    return (key + (arrow == Key::right ? 1 : KEY_COUNT - 1)) % KEY_COUNT;
+}
+
+Colour lit_colour(int key) {
+    if (key == KEYBOARD_ERASE) return Colour::light_green;
+    return key == KEYBOARD_VALIDATE ? Colour::light_red : Colour::light_blue;
+}
+
+void light_keyboard_key(int key, bool lit) {
+    const PixelRect rect = keyboard_key_rect(key);
+    const Point seed = key == KEYBOARD_VALIDATE ? rect.top_left() + Point{40, 60}
+                                                : Point{rect.right - 2, rect.bottom - 2};
+    recolour_key(rect, seed, lit ? lit_colour(key) : keyboard_key_colour(key));
+}
+
+constexpr KeyLayout WORD_KEYBOARD{
+    .home_key = 0,
+    .erase_key = KEYBOARD_ERASE,
+    .validate_key = KEYBOARD_VALIDATE,
+    .key_rect = keyboard_key_rect,
+    .light_key = light_keyboard_key,
+    .neighbour = keyboard_neighbour,
+};
+
+void place_typed_word(WordList& words, int key) {
+    const std::optional<WordList> longer = add_keyboard_word(words, KEYBOARD_WORDS[key].label);
+    if (!longer || !fits_on_slate(*longer)) return;
+    words = *longer;
+    draw_slate(words);
+}
+
+// The link after the word goes with it; the one before it stays.
+void erase_last_word(WordList& words) {
+    words.pop_back();
+    draw_slate(words);
+}
+
+}  // namespace
+
+Typing type_on_word_keyboard(const Typing& before, char character) {
+    if (character == ' ') {
+        if (before.lit >= KEYBOARD_ERASE) return {.lit = before.lit};
+        return {.lit = before.lit, .pressed = before.lit};
+    }
+    Text prefix = before.prefix;
+    prefix += lower_case(character);
+    std::vector<int> matches;
+    for (int key = 0; key < KEYBOARD_ERASE; ++key) {
+        if (Text(KEYBOARD_WORDS[key].label).starts_with(prefix)) matches.push_back(key);
+    }
+    if (matches.empty()) return {.lit = before.lit};
+    if (matches.size() == 1) return {.lit = matches.front(), .pressed = matches.front()};
+    return {.lit = matches.front(), .prefix = prefix};
+}
+
+EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {
+    const TypedAnswer answer{
+        .empty = [&] { return words.empty(); },
+        .add = [&](int key) { place_typed_word(words, key); },
+        .erase = [&] { erase_last_word(words); },
+        .type = type_on_word_keyboard,
+    };
+    return run_key_entry(WORD_KEYBOARD, answer, mode, first);
+}
+
+}  // namespace brindolet::tolba
