@@ -1,0 +1,301 @@
+// The host's window, keyboard, mouse and speaker.
+#include <SDL.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/text.h"
+
+namespace brindolet::host {
+namespace {
+
+// --- Window ---
+
+struct Screen {
+    SDL_Window* window = nullptr;
+    std::vector<Colour> picture;
+    Palette palette{};
+    // The picture stands at `corner` in the window, each of its pixels `scale` wide and high.
+    Point corner;
+    int scale = 1;
+};
+
+Screen screen;
+
+int largest_scale(int width, int height) {
+    return std::max(1, std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT));
+}
+
+int opening_scale() {
+    constexpr int TITLE_BAR_HEIGHT = 32;
+    SDL_Rect desktop{};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    return largest_scale(desktop.w, desktop.h - TITLE_BAR_HEIGHT);
+}
+
+bool start_video() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    // X11 takes pixels as they are; elsewhere SDL has to choose its own way.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Without a display SDL falls back on drivers whose windows nobody can see.
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+// Enlarges `area` of the picture into the window's surface, and tells where it went.
+SDL_Rect paint(SDL_Surface* surface, PixelRect area) {
+    const int scale = screen.scale;
+    const SDL_Rect target{screen.corner.x + area.left * scale, screen.corner.y + area.top * scale,
+                          (area.width() + 1) * scale, (area.height() + 1) * scale};
+    std::vector<std::uint32_t> row(target.w);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> row_surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(row.data(), target.w, 1, 32, target.w * 4,
+                                           SDL_PIXELFORMAT_RGB888),
+        SDL_FreeSurface);
+
+    for (int y = area.top; y <= area.bottom; ++y) {
+        auto out = row.begin();
+        for (int x = area.left; x <= area.right; ++x) {
+            const Colour colour = screen.picture[y * SCREEN_WIDTH + x];
+            out = std::fill_n(out, scale, screen.palette[index_of(colour)]);
+        }
+        for (int copy = 0; copy < scale; ++copy) {
+            SDL_Rect place{target.x, screen.corner.y + y * scale + copy, target.w, 1};
+            SDL_BlitSurface(row_surface.get(), nullptr, surface, &place);
+        }
+    }
+    return target;
+}
+
+void repaint_window() {
+    SDL_Surface* surface = SDL_GetWindowSurface(screen.window);
+    if (surface == nullptr) return;
+    screen.scale = largest_scale(surface->w, surface->h);
+    screen.corner = {(surface->w - SCREEN_WIDTH * screen.scale) / 2,
+                     (surface->h - SCREEN_HEIGHT * screen.scale) / 2};
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    paint(surface, SCREEN_RECT);
+    SDL_UpdateWindowSurface(screen.window);
+}
+
+// --- Input ---
+
+std::deque<Input> inputs;
+Input mouse{.kind = Input::Kind::mouse};
+// SDL reports a key first, and the characters that it types afterwards.
+SDL_KeyboardEvent last_key{};
+
+struct NamedKey {
+    Key key;
+    SDL_Keycode main_key;
+    SDL_Keycode pad_key;
+};
+
+constexpr auto NAMED_KEYS = std::to_array<NamedKey>({
+    {Key::backspace, SDLK_BACKSPACE, SDLK_KP_BACKSPACE},
+    {Key::tab, SDLK_TAB, SDLK_KP_TAB},
+    {Key::enter, SDLK_RETURN, SDLK_KP_ENTER},
+    {Key::escape, SDLK_ESCAPE, SDLK_ESCAPE},
+    {Key::home, SDLK_HOME, SDLK_KP_7},
+    {Key::up, SDLK_UP, SDLK_KP_8},
+    {Key::page_up, SDLK_PAGEUP, SDLK_KP_9},
+    {Key::left, SDLK_LEFT, SDLK_KP_4},
+    {Key::right, SDLK_RIGHT, SDLK_KP_6},
+    {Key::end, SDLK_END, SDLK_KP_1},
+    {Key::down, SDLK_DOWN, SDLK_KP_2},
+    {Key::page_down, SDLK_PAGEDOWN, SDLK_KP_3},
+    {Key::insert, SDLK_INSERT, SDLK_KP_0},
+    {Key::del, SDLK_DELETE, SDLK_KP_PERIOD},
+});
+
+// The right-hand Alt key is AltGr: it types characters, and is no Alt.
+int shift_flags_of(const SDL_Keysym& key) {
+    const auto flag = [&](int modifier, int bit) { return (key.mod & modifier) != 0 ? bit : 0; };
+    return flag(KMOD_RSHIFT, SHIFT_RIGHT) | flag(KMOD_LSHIFT, SHIFT_LEFT) |
+           flag(KMOD_CTRL, SHIFT_CTRL) | flag(KMOD_LALT, SHIFT_ALT);
+}
+
+// Tells a digit of the numeric pad from its arrow, whatever the layout makes of NumLock and Shift.
+bool characters_follow() {
+    SDL_Event next;
+    return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT) == 1 &&
+           next.type == SDL_TEXTINPUT;
+}
+
+// Empty for a key that types characters, and for one that means nothing here.
+std::optional<KeyWord> command_key_word(const SDL_Keysym& key) {
+    const int flags = shift_flags_of(key);
+    const bool is_letter = key.sym >= SDLK_a && key.sym <= SDLK_z;
+    if ((flags & SHIFT_ALT) != 0) {
+        if (is_letter) return alt_key_word(static_cast<char>(key.sym));
+        return std::nullopt;  // Alt+Tab and the like are the desktop's
+    }
+    if ((flags & SHIFT_CTRL) != 0 && is_letter) return ctrl_key_word(static_cast<char>(key.sym));
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) {
+        return key_word(Key::f1) + ((key.sym - SDLK_F1) << 8);
+    }
+    for (const NamedKey& named : NAMED_KEYS) {
+        if (key.sym == named.main_key || (key.sym == named.pad_key && !characters_follow())) {
+            return key_word(named.key);
+        }
+    }
+    return std::nullopt;
+}
+
+void hand_over_key(KeyWord word) {
+    inputs.push_back({.key = word,
+                      .shift_flags = shift_flags_of(last_key.keysym),
+                      .repeated = last_key.repeat != 0});
+}
+
+void on_key(const SDL_KeyboardEvent& event) {
+    last_key = event;
+    if (const auto word = command_key_word(event.keysym)) hand_over_key(*word);
+}
+
+void on_characters(const Text& characters) {
+    if ((shift_flags_of(last_key.keysym) & (SHIFT_CTRL | SHIFT_ALT)) != 0) return;
+    for (const char character : characters) hand_over_key(key_word(character));
+}
+
+std::optional<Point> picture_position(Point in_window) {
+    const Point offset{in_window.x - screen.corner.x, in_window.y - screen.corner.y};
+    const Point position{offset.x / screen.scale, offset.y / screen.scale};
+    if (offset.x < 0 || offset.y < 0 || !point_in_rect(position, SCREEN_RECT)) return std::nullopt;
+    return position;
+}
+
+void hand_over_mouse(std::optional<Point> position) {
+    // Over the picture, the pointer is part of what `show` is given.
+    SDL_ShowCursor(position ? SDL_DISABLE : SDL_ENABLE);
+    mouse.position = position;
+    inputs.push_back(mouse);
+}
+
+void on_button(const SDL_MouseButtonEvent& event) {
+    constexpr std::array BUTTONS{SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+    const auto* button = std::ranges::find(BUTTONS, event.button);
+    if (button == BUTTONS.end()) return;
+    const int bit = 1 << (button - BUTTONS.begin());
+    mouse.buttons = event.state == SDL_PRESSED ? mouse.buttons | bit : mouse.buttons & ~bit;
+    hand_over_mouse(picture_position({event.x, event.y}));
+}
+
+void on_window_event(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: repaint_window(); break;
+        case SDL_WINDOWEVENT_LEAVE: hand_over_mouse(std::nullopt); break;
+        case SDL_WINDOWEVENT_CLOSE: inputs.push_back({.kind = Input::Kind::close}); break;
+        default: break;
+    }
+}
+
+void on_event(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN: on_key(event.key); break;
+        case SDL_TEXTINPUT: on_characters(event.text.text); break;
+        case SDL_MOUSEMOTION:
+            hand_over_mouse(picture_position({event.motion.x, event.motion.y}));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: on_button(event.button); break;
+        case SDL_WINDOWEVENT: on_window_event(event.window); break;
+        default: break;
+    }
+}
+
+// --- Speaker ---
+
+constexpr int SAMPLE_RATE = 44100;
+
+struct Speaker {
+    SDL_AudioDeviceID device = 0;  // 0 when the machine has none
+    // In 1 / SAMPLE_RATE of a period. Kept from tone to tone, so that a sweep does not crackle.
+    int phase = 0;
+};
+
+std::optional<Speaker> speaker;
+
+Speaker open_speaker() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {};
+    const SDL_AudioSpec format{
+        .freq = SAMPLE_RATE, .format = AUDIO_S16SYS, .channels = 1, .samples = 1024};
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    SDL_PauseAudioDevice(device, 0);
+    return {.device = device};
+}
+
+}  // namespace
+
+bool open_window(const std::string& title) {
+    if (start_video()) {
+        const int scale = opening_scale();
+        screen.window =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
+    }
+    if (screen.window == nullptr || SDL_GetWindowSurface(screen.window) == nullptr) {
+        close_window();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(screen.window, SCREEN_WIDTH, SCREEN_HEIGHT);
+    screen.picture.assign(SCREEN_WIDTH * SCREEN_HEIGHT, Colour::black);
+    repaint_window();
+    return true;
+}
+
+void close_window() {
+    SDL_Quit();
+    screen = {};
+    speaker.reset();
+}
+
+void show(PixelRect area, std::span<const Colour> pixels, const Palette& palette) {
+    const int width = area.width() + 1;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        std::ranges::copy(pixels.subspan((y - area.top) * width, width),
+                          &screen.picture[y * SCREEN_WIDTH + area.left]);
+    }
+    screen.palette = palette;
+
+    SDL_Surface* surface = SDL_GetWindowSurface(screen.window);
+    if (surface == nullptr) return;
+    const SDL_Rect changed = paint(surface, area);
+    SDL_UpdateWindowSurfaceRects(screen.window, &changed, 1);
+}
+
+bool has_mouse() {
+    return true;
+}
+
+std::optional<Input> next_input() {
+    for (SDL_Event event; inputs.empty() && SDL_PollEvent(&event) != 0;) on_event(event);
+    if (inputs.empty()) return std::nullopt;
+    const Input input = inputs.front();
+    inputs.pop_front();
+    return input;
+}
+
+void play_tone(int hertz, Milliseconds duration) {
+    constexpr std::int16_t AMPLITUDE = 3000;
+
+    if (!speaker) speaker = open_speaker();
+    if (speaker->device == 0) return;
+    std::vector<std::int16_t> samples(duration.count() * SAMPLE_RATE / 1000);
+    for (std::int16_t& sample : samples) {
+        sample = speaker->phase < SAMPLE_RATE / 2 ? AMPLITUDE : -AMPLITUDE;
+        speaker->phase = (speaker->phase + hertz) % SAMPLE_RATE;
+    }
+    SDL_QueueAudio(speaker->device, samples.data(), std::span(samples).size_bytes());
+}
+
+}  // namespace brindolet::host
