@@ -12,6 +12,18 @@ void set_text_style_checked(Font font, int size);
 // The font at its fixed scale.
 void select_scaled_font(Font font);
 
+// Puts the present font and its size back at the end.
+class StrokedFontGuard {
+public:
+    StrokedFontGuard() : saved_(gfx::text_settings()) {}
+    ~StrokedFontGuard() { gfx::restore_text_settings(saved_); }
+    StrokedFontGuard(const StrokedFontGuard&) = delete;
+    StrokedFontGuard& operator=(const StrokedFontGuard&) = delete;
+
+private:
+    gfx::TextSettings saved_;
+};
+
 // Where words go: from line `line_offset` of `area` on, `x_offset` pixels from its left edge.
 struct WrapFrame {
     PixelRect area;
