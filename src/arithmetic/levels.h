@@ -10,6 +10,11 @@ enum class Operation { addition, subtraction, multiplication, division, expressi
 enum class QuestionKind { missing_term, result, comparison, operation_sign };
 enum class ScaleIndex { hundredths, tenths, units, tens };
 
+// The sign of one of the four operations, as pupils write it.
+constexpr const char* written_sign(Operation operation) {
+    return std::array{"+", "-", "x", ":"}[static_cast<int>(operation)];
+}
+
 constexpr int GRID_SIZE = 100;
 using NumberFlags = std::array<bool, GRID_SIZE>;
 
