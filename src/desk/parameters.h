@@ -25,6 +25,8 @@ struct ParameterSet {
 struct ParameterId {
     ParameterSetId set;
     int row;
+
+    friend constexpr bool operator==(ParameterId, ParameterId) = default;
 };
 
 // The rows that stand at the same place in both trainers.
@@ -42,7 +44,12 @@ struct DeskParameters {
     ParameterSet lengths;
     int results_output = 0;  // the item of "Résultats" chosen last
 
-    int value(ParameterId id) const;
+    ParameterSet& set(ParameterSetId id) {
+        return id == ParameterSetId::settings ? settings : lengths;
+    }
+    int value(ParameterId id) const {
+        return (id.set == ParameterSetId::settings ? settings : lengths).values[id.row];
+    }
     bool is_yes(ParameterId id) const { return value(id) == CHOICE_YES; }
 };
 

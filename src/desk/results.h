@@ -9,6 +9,7 @@ namespace brindolet {
 
 constexpr int MAX_RESULTS = 299;
 constexpr int MAX_PUPIL_NAME = 16;
+constexpr int BEST_MARK = 20;
 
 struct ResultRecord {
     Text name;
@@ -24,9 +25,11 @@ struct ResultRecord {
     float mark = 0;  // out of 20, with the time tie-break added
 };
 
+using Results = std::vector<ResultRecord>;
+
 struct ResultsList {
-    std::vector<ResultRecord> stored;  // best first
-    ResultRecord working;              // of the exercise that runs, or runs next
+    Results stored;        // best first
+    ResultRecord working;  // of the exercise that runs, or runs next
 };
 
 // Ranks the working result among the stored ones and gives its place. When the list already holds
@@ -34,5 +37,16 @@ struct ResultsList {
 int insert_new_result(ResultsList& results, int results_kept);
 // One more than the highest stored number.
 int next_exercise_number(const ResultsList& results);
+
+// Highest first. Equal marks do not always keep their order.
+void sort_results_by_mark(Results& results);
+// Keeps the first `count` of sorted results at most, and numbers their places from 1.
+void keep_best_results(Results& results, int count = MAX_RESULTS);
+void remove_result(Results& results, int index);
+
+// Whether two records tell of one and the same exercise, whatever their places.
+bool same_result(const ResultRecord& one, const ResultRecord& other);
+// The results of a file, joined by those of a station that the file lacks, and ranked.
+Results merge_results_snapshot(Results from_file, const Results& snapshot);
 
 }  // namespace brindolet

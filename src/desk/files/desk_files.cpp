@@ -1,0 +1,204 @@
+#include "desk/files/desk_files.h"
+
+#include <system_error>
+#include <utility>
+
+#include "desk/desk.h"
+#include "desk/files/desk_names.h"
+#include "desk/files/file_images.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/formats.h"
+#include "toolkit/mouse.h"
+#include "toolkit/program.h"
+
+namespace brindolet {
+namespace {
+
+// A question in the middle of disk work, where the pointer is an hourglass.
+bool ask_to_go_on(const Text& question) {
+    set_mouse_shape(PointerShape::arrow);
+    const bool yes = confirm_dialog(Placement::centred, question, ConfirmResult::cancel) ==
+                     ConfirmResult::confirm;
+    if (yes) set_mouse_shape(PointerShape::hourglass);
+    return yes;
+}
+
+File open_once(const Path& path, Access access) {
+    return {path, access, program().shared_mode() ? Sharing::deny_all : Sharing::unrestricted};
+}
+
+File open_with_retry(const Path& path, Access access) {
+    File file = open_once(path, access);
+    while (!file.is_open() && program().shared_mode() &&
+           ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?")) {
+        file = open_once(path, access);
+    }
+    return file;
+}
+
+std::optional<Bytes> read_image(const File& file) {
+    return file.is_open() ? file.read_up_to(LARGEST_FILE_IMAGE) : std::nullopt;
+}
+
+Path desk_list_path() {
+    return program().program_dir / desk_format().list_file.to_utf8();
+}
+
+// --- Results files ---
+
+Path results_path(const Path& directory, const Text& desk_name) {
+    return directory / results_file_name(desk_name, desk_format()).to_utf8();
+}
+
+// Empty when the file must be left alone: it cannot be read, or it is the other trainer's.
+std::optional<Results> read_results_file(const File& file) {
+    const std::optional<Bytes> image = read_image(file);
+    return image ? decode_results_file(*image, desk_format().result_layout) : std::nullopt;
+}
+
+bool write_results_file(File& file, const Results& results) {
+    return file.rewrite(encode_results_file(results, desk_format().result_layout),
+                        program().shared_mode() ? File::Tail::keep : File::Tail::cut);
+}
+
+void take_results_from(const File& file) {
+    const std::optional<Results> results = read_results_file(file);
+    desk().results = {.stored = results.value_or(Results{})};
+    desk().results_unread = !results && file.error() != OpenError::missing;
+}
+
+// What is on disk is read first in every mode, under the lock that the write has too.
+bool save_results(const Path& path, bool merge) {
+    File file = open_with_retry(path, Access::read_write_create);
+    std::optional<Results> on_disk = read_results_file(file);
+    if (!on_disk) return false;
+
+    Results& stored = desk().results.stored;
+    Results results = merge ? merge_results_snapshot(std::move(*on_disk), stored) : stored;
+    if (!write_results_file(file, results)) return false;
+    stored = std::move(results);
+    return true;
+}
+
+// --- Desk files ---
+
+std::optional<DeskFile> read_desk_file(const Path& directory, const Text& name) {
+    if (!is_valid_desk_name(name, desk_format())) return std::nullopt;
+    const std::optional<Bytes> image =
+        read_image(open_with_retry(directory / name.to_utf8(), Access::read_write));
+    if (!image) return std::nullopt;
+    std::optional<DeskFile> file = decode_desk_file(*image, desk_format());
+    if (!file || !equal_ignoring_case(file->name, name)) return std::nullopt;
+    return file;
+}
+
+bool write_desk_file(const Path& directory, const Text& name) {
+    const Path path = directory / name.to_utf8();
+    File file = open_with_retry(path, Access::read_write_create);
+    if (!file.is_open()) {
+        if (desk_format().manners.reports_failed_open) report_write_error();
+        return false;
+    }
+    const DeskFile content{name, desk().parameters, desk_format().choices.encode()};
+    if (file.rewrite(encode_desk_file(content), File::Tail::keep)) return true;
+    // The selector would list it as a desk.
+    if (file.size() == 0U) remove_file(path);
+    return false;
+}
+
+bool is_on_disk(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(resolve_path(path), ignored);
+}
+
+bool is_home_directory(const Path& directory) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(directory, desk().home_dir, ignored);
+}
+
+// Under its own name in another directory, the desk may still cover somebody else's.
+bool makes_a_copy(const Path& directory, const Text& name) {
+    if (!equal_ignoring_case(name, desk().name)) return true;
+    return !is_home_directory(directory) &&
+           (is_on_disk(directory / name.to_utf8()) || is_on_disk(results_path(directory, name)));
+}
+
+bool has_same_results_file(const Path& directory, const Text& name) {
+    return is_home_directory(directory) &&
+           results_file_name(name, desk_format()) == results_file_name(desk().name, desk_format());
+}
+
+}  // namespace
+
+std::optional<Text> read_desk_list_file() {
+    const bool creates = desk_format().manners.creates_list_file;
+    const File file =
+        open_with_retry(desk_list_path(), creates ? Access::read_write_create : Access::read_write);
+    if (!file.is_open()) return std::nullopt;
+    return decode_desk_list_file(read_image(file).value_or(Bytes{}));
+}
+
+bool write_desk_list_file() {
+    File file = open_with_retry(desk_list_path(), Access::read_write_create);
+    return file.is_open() && file.rewrite(encode_desk_list_file(desk().name), File::Tail::cut);
+}
+
+bool load_desk_file(const Path& directory, const Text& name) {
+    const std::optional<DeskFile> file = read_desk_file(directory, remove_spaces(name));
+    if (!file) return false;
+    const File results = open_once(results_path(directory, file->name), Access::read_write);
+    if (desk_format().manners.needs_results_read && results.is_open() && !read_image(results)) {
+        return false;
+    }
+
+    desk().name = file->name;
+    desk().home_dir = directory;
+    desk().parameters = file->parameters;
+    desk_format().choices.decode(file->choices);
+    take_results_from(results);
+    return true;
+}
+
+void load_desk_results() {
+    take_results_from(open_once(results_path(desk().home_dir, desk().name), Access::read_write));
+}
+
+SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
+    const Text name = complete_desk_name(typed_name, desk_format());
+    if (!is_valid_desk_name(name, desk_format())) return SaveOutcome::failed;
+    if (makes_a_copy(directory, name) &&
+        !ask_to_go_on("Voulez-vous recopier " + desk().name + " dans " + name + " (O/N) ?")) {
+        return SaveOutcome::declined;
+    }
+
+    const bool merge = program().shared_mode() ||
+                       (desk().results_unread && has_same_results_file(directory, name));
+    if (!write_desk_file(directory, name) || !save_results(results_path(directory, name), merge)) {
+        return SaveOutcome::failed;
+    }
+
+    desk().name = name;
+    desk().home_dir = directory;
+    desk().results_unread = false;
+    if (desk_format().manners.save_clears_modified) desk().modified = false;
+    return SaveOutcome::saved;
+}
+
+HeldResultsFile::HeldResultsFile()
+    : file_(open_once(results_path(desk().home_dir, desk().name), Access::read_write_create)) {
+    std::optional<Results> on_disk = read_results_file(file_);
+    if (!on_disk) return;
+    desk().results.stored = merge_results_snapshot(std::move(*on_disk), desk().results.stored);
+    merged_ = true;
+}
+
+bool HeldResultsFile::write_results_records() {
+    return merged_ && write_results_file(file_, desk().results.stored);
+}
+
+void report_write_error() {
+    set_mouse_shape(PointerShape::arrow);
+    message_box("Erreur d'écriture !");
+}
+
+}  // namespace brindolet

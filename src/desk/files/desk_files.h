@@ -1,0 +1,46 @@
+// Loading and saving the desk in memory, alone or beside other stations.
+//
+// In shared mode every file is held exclusively from its opening to its closing, and the user may
+// try again when another station has it.
+#pragma once
+
+#include <optional>
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace brindolet {
+
+// The name that the desk list file holds; empty when the file cannot be opened.
+std::optional<Text> read_desk_list_file();
+// Records the name of the desk in memory.
+bool write_desk_list_file();
+
+// Replaces the desk in memory, without asking. A load that fails changes nothing.
+bool load_desk_file(const Path& directory, const Text& name);
+// Reads the results that are stored under the name of the desk in memory.
+void load_desk_results();
+
+enum class SaveOutcome { failed, saved, declined };
+// Writes the desk, then its results; asks first when that makes a copy. The desk in memory takes
+// its new name and directory only when both files are written.
+SaveOutcome save_desk_file(const Path& directory, const Text& typed_name);
+
+// Holds the results file of the desk in memory, so that no station writes between a merge and the
+// write that follows it.
+class HeldResultsFile {
+public:
+    // Tries once to add the file's results to those in memory, which stay as they are otherwise.
+    HeldResultsFile();
+
+    // Replaces the file's results by those in memory. Fails unless they were merged.
+    bool write_results_records();
+
+private:
+    File file_;
+    bool merged_ = false;
+};
+
+void report_write_error();
+
+}  // namespace brindolet
