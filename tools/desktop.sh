@@ -1,0 +1,80 @@
+# Plays the programs in real windows, on a desktop of their own that nobody sees. Sourced, with
+# BUILD_DIR set, by the real-window tests, the benchmark and the screenshots.
+
+SCRATCH=$(mktemp -d)
+PATIENCE=60 # seconds; only a failure waits that long
+PATH=$BUILD_DIR/tools:$PATH
+export SDL_AUDIODRIVER=dummy
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS BRINDOLET_PRINTER
+
+clean_up() {
+    local job
+    for job in $(jobs -p | tac); do
+        kill "$job" 2>/dev/null || true
+        wait "$job" 2>/dev/null || true
+    done
+    rm -rf "$SCRATCH"
+}
+trap clean_up EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    if [[ -v DISPLAY ]]; then screen_text >&2; fi
+    exit 1
+}
+
+expect_equal() { [[ $1 == "$2" ]] || fail "got '$1' instead of '$2'"; }
+
+# holds_within SECONDS COMMAND...
+holds_within() {
+    local deadline=$((SECONDS + $1))
+    until "${@:2}"; do
+        ((SECONDS <= deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+wait_until() { holds_within "$PATIENCE" "$@" || fail "waited in vain for: $*"; }
+
+# --- Desktops and programs ---
+
+# Starts another desktop and points DISPLAY at it. By default a window just fills it.
+start_desktop() {
+    local number_file
+    number_file=$(mktemp -p "$SCRATCH")
+    Xvfb -displayfd 3 -screen 0 "${1:-640x480}x24" -nolisten tcp -noreset -nocursor \
+        3>"$number_file" 2>/dev/null &
+    wait_until grep -q . "$number_file"
+    export DISPLAY=:$(<"$number_file")
+    park_mouse
+}
+
+# Where the pointer hides no text and opens no menu.
+park_mouse() { xdotool mousemove 639 478; }
+
+# install_package COMPONENT FOLDER
+install_package() { cmake --install "$BUILD_DIR" --component "$1" --prefix "$2" >/dev/null; }
+
+# Starts a program and sets PID, which stays the same along a chain of programs.
+start() {
+    "$@" &
+    PID=$!
+}
+
+is_running() { [[ $(readlink "/proc/$PID/exe") == "$(realpath "$1")" ]]; }
+has_ended() { ! kill -0 "$PID" 2>/dev/null; }
+
+expect_exit() {
+    local code=0
+    wait_until has_ended
+    wait "$PID" || code=$?
+    expect_equal "$code" "$1"
+}
+
+# --- Looking ---
+
+screen_text() { onlooker cells && onlooker script; }
+# Each takes an extended regular expression.
+shows() { grep -Eq -- "$1" <<<"$(onlooker cells)"; }
+shows_script() { grep -Eq -- "$1" <<<"$(onlooker script)"; }
+pixel_is() { [[ $(onlooker pixel "$1" "$2") == "$3" ]]; }
