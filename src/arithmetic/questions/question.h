@@ -8,6 +8,10 @@
 
 namespace brindolet::vask {
 
+constexpr std::array ALL_OPERATIONS{Operation::addition, Operation::subtraction,
+                                    Operation::multiplication, Operation::division,
+                                    Operation::expression};
+
 struct QuestionRecord {
     Operation operation = Operation::addition;
     QuestionKind kind = QuestionKind::result;
