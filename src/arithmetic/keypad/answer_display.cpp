@@ -1,0 +1,101 @@
+#include "arithmetic/keypad/answer_display.h"
+
+#include <algorithm>
+
+#include "arithmetic/keypad/entry_rules.h"
+#include "arithmetic/screen_layout.h"
+#include "toolkit/dot_matrix.h"
+#include "toolkit/formats.h"
+#include "toolkit/mouse.h"
+#include "toolkit/port.h"
+#include "toolkit/stroked_text.h"
+
+namespace brindolet::vask {
+namespace {
+
+constexpr int KEYPAD_LINE_CELLS = 22;
+constexpr int KEYPAD_CELL_WIDTH = 25;
+constexpr int QUESTION_MARGIN = 10;
+constexpr int QUESTION_LINE_NUMBER = 2;
+constexpr int MARKER_GAP = 2;
+constexpr int MARKER_Y = LAYOUT.question_line.top + 23;
+constexpr char BLANK_MARK = '|';  // the script face draws it as dots, as wide as a digit
+
+// --- The notebook ---
+
+void clear_question_line() {
+    fill_rect_solid(LAYOUT.question_line, Colour::white);
+    select_scaled_font(Font::script);
+}
+
+// Writes `x` pixels into the line, and gives the place of what follows.
+int write_piece(int x, const Text& text, Colour colour) {
+    set_draw_colour(colour);
+    draw_wrapped_text(text, QUESTION_MARGIN + x, QUESTION_LINE_NUMBER, LAYOUT.question_band);
+    return x + gfx::text_width(text);
+}
+
+void draw_question_line(const Question& question, const Text& typed, bool with_marker) {
+    clear_question_line();
+    const int blank_x = write_piece(0, question.before_blank(), Colour::blue);
+    const int typed_end = write_piece(blank_x, typed, Colour::black);
+    const int unfilled = std::max(question.answer.blank_length() - typed.length(), 0);
+    write_piece(typed_end, Text::repeated(BLANK_MARK, unfilled) + question.after_blank(),
+                Colour::blue);
+    if (with_marker) {
+        const int left = LAYOUT.question_line.left + QUESTION_MARGIN;
+        draw_marker(false, {left + typed_end + MARKER_GAP, MARKER_Y});
+    }
+}
+
+// --- The calculator ---
+
+// Numbers are black, with their own minus signs; operators and brackets are brown.
+Colour dot_colour(const Text& line, int index) {
+    const char character = line[index];
+    const bool opens_number = index == 0 || line[index - 1] == '(';
+    const bool black = is_digit(character) || character == ',' || character == DOT_MATRIX_CURSOR ||
+                       (character == '-' && opens_number) || line.first(index).contains("=");
+    return black ? Colour::black : Colour::brown;
+}
+
+// As much of `line` as fits, from `first_visible` on, which is drawn at `left`.
+void draw_keypad_line(const Text& line, int first_visible, int left) {
+    fill_rect_solid(LAYOUT.keypad_line, Colour::light_grey);
+    const int cells = std::min(line.length() - first_visible, KEYPAD_LINE_CELLS);
+    for (int cell = 0; cell < cells; ++cell) {
+        const int index = first_visible + cell;
+        draw_dot_matrix_char({left + cell * KEYPAD_CELL_WIDTH, LAYOUT.keypad_line.top}, line[index],
+                             dot_colour(line, index));
+    }
+}
+
+}  // namespace
+
+void write_on_question_line(const Text& text, Colour colour) {
+    clear_question_line();
+    write_piece(0, text, colour);
+}
+
+void draw_free_expression(const Text& line) {
+    const MouseHidden hidden;
+    write_on_question_line(line, Colour::blue);
+    const int cells = std::min(line.length(), KEYPAD_LINE_CELLS);
+    draw_keypad_line(line, line.length() - cells,
+                     LAYOUT.keypad_line.right - cells * KEYPAD_CELL_WIDTH);
+}
+
+void draw_answer_line(const Question& question, const Text& typed, Cursor cursor) {
+    const MouseHidden hidden;
+    draw_question_line(question, typed, cursor == Cursor::on_notebook);
+
+    Text in_blank = typed;
+    if (cursor == Cursor::on_calculator) in_blank += DOT_MATRIX_CURSOR;
+    const Text up_to_blank_end =
+        question.before_blank() + pad_with_spaces(in_blank, blank_room(question));
+    draw_keypad_line(up_to_blank_end + question.after_blank(),
+                     std::max(up_to_blank_end.length() - KEYPAD_LINE_CELLS, 0),
+                     LAYOUT.keypad_line.left);
+}
+
+}  // namespace brindolet::vask

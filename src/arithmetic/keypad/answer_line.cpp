@@ -1,0 +1,166 @@
+#include "arithmetic/keypad/answer_line.h"
+
+#include <string_view>
+
+#include "arithmetic/keypad/answer_display.h"
+#include "arithmetic/keypad/entry_rules.h"
+#include "arithmetic/keypad/keypad.h"
+#include "frame/trainer.h"
+#include "toolkit/events.h"
+#include "toolkit/formats.h"
+#include "toolkit/sounds.h"
+#include "toolkit/windows.h"
+
+namespace brindolet::vask {
+namespace {
+
+constexpr Milliseconds BLINK_TIME{500};
+constexpr std::string_view SIGN_KEYS = "+-*/()<>";
+
+class LineEditor {
+public:
+    // For a free expression.
+    LineEditor() = default;
+    LineEditor(const Question& question, bool positive_answers)
+        : question_(&question), blank_(blank_of(question, positive_answers)) {}
+
+    Entry run(const Event& first_input) {
+        if (first_input.type == EventType::nothing) {
+            keypad_.reset_focus();
+            draw();
+        }
+        handle(first_input);
+        while (!end_) take_turn();
+
+        keypad_.put_out_lights();
+        if (end_ == EntryEnd::abandoned) keypad_.reset_focus();
+        if (question_) draw();
+        return {line_, *end_};
+    }
+
+private:
+    void take_turn() {
+        // A fresh record, so that nothing is drained: a quick pupil must not lose a digit.
+        Event event;
+        if (!program_hooks().poll_exercise_timer() ||
+            get_exercise_event(event, question_ != nullptr) == ReadResult::timed_out) {
+            end_ = EntryEnd::timed_out;
+            return;
+        }
+        handle(event);
+        keypad_.end_flash_when_due();
+        if (question_ && clock_time() - last_blink_ > BLINK_TIME) blink();
+    }
+
+    void handle(const Event& event) {
+        switch (event.type) {
+            case EventType::key: handle_key(event); break;
+            case EventType::press: handle_press(event.position); break;
+            case EventType::command: handle_command(event.command); break;
+            case EventType::cancelled: end_ = EntryEnd::abandoned; break;
+            default: break;
+        }
+    }
+
+    void handle_key(const Event& event) {
+        click_sound(KEY_CLICK_HERTZ);
+        switch (event.key()) {
+            case Key::escape: end_ = EntryEnd::abandoned; break;
+            case Key::enter: press_focused_key(); break;
+            case Key::backspace:
+            case Key::del: delete_last(); break;
+            case Key::home: keypad_.set_focus('+'); break;
+            case Key::end: keypad_.set_focus(OK_TOKEN); break;
+            case Key::left: keypad_.move_focus(0, -1); break;
+            case Key::right: keypad_.move_focus(0, 1); break;
+            case Key::up: keypad_.move_focus(-1, 0); break;
+            case Key::down: keypad_.move_focus(1, 0); break;
+            default: handle_character(event.character());
+        }
+    }
+
+    void handle_character(char character) {
+        if (character == ' ' || character == '=') {
+            press_key(OK_TOKEN);
+        } else if (is_digit(character) || character == ',' || character == '.') {
+            type_and_offer_ok(character == '.' ? ',' : character);
+        } else if (SIGN_KEYS.find(character) != std::string_view::npos) {
+            // Enter must validate a sign that is the whole answer, not type it again.
+            const bool may_be_last =
+                character == ')' || (blank_ && blank_->kind == QuestionKind::operation_sign);
+            may_be_last ? type_and_offer_ok(character) : press_key(character);
+        }
+    }
+
+    void handle_press(Point pointer) {
+        if (const auto token = keypad_key_at(pointer)) press_key(*token);
+    }
+
+    void handle_command(Command command) {
+        run_menu_command(command);
+        end_ = command == Command::end_exercise ? EntryEnd::abandoned : EntryEnd::interrupted;
+    }
+
+    void press_key(KeypadToken token) {
+        keypad_.set_focus(token);
+        apply(token);
+    }
+
+    void press_focused_key() {
+        if (keypad_.focus() != DEL_TOKEN || !line_.empty()) press_key(keypad_.focus());
+    }
+
+    void type_and_offer_ok(KeypadToken token) {
+        keypad_.set_focus(OK_TOKEN);
+        keypad_.flash(token);
+        apply(token);
+    }
+
+    void delete_last() {
+        if (line_.empty()) return;
+        keypad_.flash(DEL_TOKEN);
+        apply(DEL_TOKEN);
+    }
+
+    void apply(KeypadToken token) {
+        const KeyEffect effect = apply_entry_token(blank_, line_, token);
+        // A refused key leaves the previous expression on show; DEL wipes it.
+        const bool redraw = effect.line != line_ || token == DEL_TOKEN;
+        line_ = effect.line;
+        if (effect.ends_entry) end_ = EntryEnd::validated;
+        if (redraw) draw();
+        if (!effect.complaint.empty()) message_box(effect.complaint);
+    }
+
+    void blink() {
+        last_blink_ = clock_time();
+        cursor_ = cursor_ == Cursor::on_notebook ? Cursor::on_calculator : Cursor::on_notebook;
+        draw();
+    }
+
+    void draw() const {
+        if (!question_) return draw_free_expression(line_);
+        const bool takes_more = !end_ && line_.length() < blank_room(*question_);
+        draw_answer_line(*question_, line_, takes_more ? cursor_ : Cursor::none);
+    }
+
+    const Question* question_ = nullptr;
+    std::optional<Blank> blank_;
+    Text line_;
+    Keypad keypad_;
+    Cursor cursor_ = Cursor::on_calculator;
+    Milliseconds last_blink_ = clock_time();
+    std::optional<EntryEnd> end_;
+};
+
+}  // namespace
+
+Entry edit_answer_line(const Question& question, bool positive_answers) {
+    return LineEditor(question, positive_answers).run({});
+}
+
+Entry edit_free_expression(const Event& first_input) {
+    return LineEditor().run(first_input);
+}
+
+}  // namespace brindolet::vask

@@ -1,0 +1,26 @@
+// Typing a line on the calculator, with the keyboard or the mouse.
+#pragma once
+
+#include "arithmetic/questions/question.h"
+#include "toolkit/event_queue.h"
+
+namespace brindolet::vask {
+
+enum class EntryEnd {
+    validated,
+    interrupted,  // by a menu command, which has been carried out
+    timed_out,
+    abandoned,  // Esc, "Fin d'un exercice", or leaving a free expression for the menu bar
+};
+
+struct Entry {
+    Text line;
+    EntryEnd end;
+};
+
+// Shows the question and reads what goes in its blank, while the exercise's time runs.
+Entry edit_answer_line(const Question& question, bool positive_answers);
+// A validated line ends with "=".
+Entry edit_free_expression(const Event& first_input);
+
+}  // namespace brindolet::vask
