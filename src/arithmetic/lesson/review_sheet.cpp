@@ -1,0 +1,143 @@
+#include "arithmetic/lesson/review_sheet.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/printer.h"
+#include "toolkit/button_bar.h"
+#include "toolkit/device_errors.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/formats.h"
+#include "toolkit/help_line.h"
+#include "toolkit/mouse.h"
+#include "toolkit/port.h"
+#include "toolkit/stroked_text.h"
+
+namespace brindolet::vask {
+namespace {
+
+using Missed = std::vector<QuestionRecord>;
+
+// Text sizes, in percent.
+constexpr int LARGEST_SIZE = 195;
+constexpr int SIZE_STEP = 5;
+constexpr int CAPTION_SIZE = 100;
+
+constexpr int ROOM_BESIDE_TEXT = 90;
+constexpr int ROOM_FOR_BUTTONS = 50;
+constexpr int MAX_SHEET_AREA = 63000;
+
+// A bar grows with the wrong answers, and starts again in the next colour at each sixteenth.
+constexpr int ERRORS_PER_COLOUR = 16;
+constexpr int MOST_ERRORS_DRAWN = 95;
+constexpr int BAR_PIXELS_PER_ERROR = 4;
+constexpr int BAR_DEPTH = 3;
+
+constexpr int PRINTED_LINE_LENGTH = 65;  // a line ends with the entry that passes it
+
+Missed sort_questions_by_errors(std::span<const Question> questions) {
+    Missed missed;
+    for (const Question& question : questions) {
+        if (question.record.wrong_answers > 0) missed.push_back(question.record);
+    }
+    std::ranges::stable_sort(missed, std::greater{}, &QuestionRecord::wrong_answers);
+    return missed;
+}
+
+void select_text_size(int percent) {
+    set_text_style_checked(Font::small, gfx::USER_SIZE);
+    gfx::set_user_char_size({percent, 100, percent, 100});
+}
+
+int widest_review_text(const Missed& missed) {
+    int widest = 0;
+    for (const QuestionRecord& question : missed) {
+        widest = std::max(widest, gfx::text_width(question.text));
+    }
+    return widest;
+}
+
+// Selects the largest text at which the whole list fits, and gives the cells of the sheet.
+CellRect fit_review_text_size(const Missed& missed) {
+    for (int size = LARGEST_SIZE;; size -= SIZE_STEP) {
+        select_text_size(size);
+        const int width = widest_review_text(missed) + ROOM_BESIDE_TEXT;
+        const int height = static_cast<int>(missed.size()) * gfx::text_height() + ROOM_FOR_BUTTONS;
+        const bool fits =
+            width * height <= MAX_SHEET_AREA && width < SCREEN_WIDTH && height < SCREEN_HEIGHT;
+        if (fits || size == SIZE_STEP)
+            return centre_cell_box(width / CELL_WIDTH, height / CELL_HEIGHT);
+    }
+}
+
+void draw_error_bar(Point corner, int wrong_answers) {
+    const int errors = std::min(wrong_answers, MOST_ERRORS_DRAWN);
+    const int length = errors % ERRORS_PER_COLOUR * BAR_PIXELS_PER_ERROR;
+    gfx::set_colour(Colour::black);
+    gfx::set_fill(colour_at(index_of(Colour::light_green) + errors / ERRORS_PER_COLOUR));
+    gfx::bar_3d({corner.x, corner.y, corner.x + length, corner.y + gfx::text_height() / 3},
+                BAR_DEPTH, true);
+}
+
+// Each text ends where the column of bars begins.
+void draw_list(const Missed& missed, PixelRect bar_column) {
+    const MouseHidden hidden;
+    draw_inset_box(bar_column, OUTLINED_BOX);
+    int y = bar_column.top;
+    for (const QuestionRecord& question : missed) {
+        y += gfx::text_height();
+        draw_text_at({bar_column.left - gfx::text_width(question.text), y + 4}, Colour::white,
+                     question.text);
+        draw_error_bar({bar_column.left + 8, y}, question.wrong_answers);
+    }
+}
+
+ButtonBar draw_buttons(CellRect cells, int top) {
+    const PixelRect box = cell_rect_to_pixels(cells);
+    const int half_interior = (cells.columns() - 2) * CELL_WIDTH / 2;
+    const PixelRect print{box.left + 15, top, box.left + half_interior + 3, box.bottom - 12};
+    const PixelRect next{print.right + 10, top, box.right - 15, print.bottom};
+    draw_raised_box(print, OUTLINED_BOX);
+    draw_raised_box(next, OUTLINED_BOX);
+
+    ButtonBar bar{{inflate_rect(print, -2, -2), "IMPRIME"}, {inflate_rect(next, -2, -2), "SUITE"}};
+    select_text_size(CAPTION_SIZE);
+    draw_button_bar(bar);
+    return bar;
+}
+
+std::vector<Text> printed_lines(const Missed& missed) {
+    std::vector<Text> lines{format_today_french(), {}};
+    for (const QuestionRecord& question : missed) {
+        lines.back() += question.text + " (" + format_number(question.wrong_answers) + "), ";
+        if (lines.back().length() > PRINTED_LINE_LENGTH) lines.emplace_back();
+    }
+    return lines;
+}
+
+void print_missed_questions(const Missed& missed) {
+    show_help_line("Mode IMPRESSION");
+    set_mouse_shape(PointerShape::hourglass);
+    const bool printed = check_printer() && print_lines(printed_lines(missed));
+    set_mouse_shape(PointerShape::arrow);
+    if (!printed) message_box("L'imprimante ne fonctionne pas !");
+}
+
+}  // namespace
+
+void show_exercise_review(std::span<const Question> questions) {
+    const Missed missed = sort_questions_by_errors(questions);
+    if (missed.empty()) return;
+
+    const CellRect cells = fit_review_text_size(missed);
+    const SeparateBackground own_background;
+    const OpenWindow window(cells, Colour::light_grey, Colour::white);
+    const PixelRect box = cell_rect_to_pixels(cells);
+    const PixelRect bar_column{box.right - 80, box.top + 10, box.right - 10, box.bottom - 40};
+    draw_list(missed, bar_column);
+    run_button_bar(draw_buttons(cells, bar_column.bottom + 8),
+                   [&] { print_missed_questions(missed); });
+}
+
+}  // namespace brindolet::vask
