@@ -1,0 +1,51 @@
+#include "arithmetic/trainer.h"
+
+#include "arithmetic/free_expression.h"
+#include "arithmetic/lesson/exercise_run.h"
+#include "arithmetic/lesson/kept_pictures.h"
+#include "arithmetic/lesson/question_loop.h"
+#include "arithmetic/menus.h"
+#include "arithmetic/notebook.h"
+#include "arithmetic/screen_layout.h"
+#include "arithmetic/settings.h"
+
+namespace brindolet::vask {
+namespace {
+
+// A desk that has this for its `level_operation` starts no exercise.
+constexpr int NO_LEVEL_OPERATION = 255;
+
+void draw_main_screen() {
+    draw_header_strip_box();
+    draw_menu_bar();
+    for (const PicturePlace place : {LOGO_PICTURE, NOTEBOOK_PICTURE, CALCULATOR_PICTURE}) {
+        show_picture(place);
+    }
+    clear_question_band();
+    draw_date_box();
+}
+
+}  // namespace
+
+Trainer make_trainer() {
+    return {
+        .window_title = "Brindolet - Calcul",
+        .title_picture = TITLE_PICTURE,
+        .version_line = "MIRELUNE vPC1.23",
+        .about_help = "Quelques informations sur l'origine de MIRELUNE...",
+        .results_help = "Pour refermer : [Echap], cliquez à l'extérieur ou avec la touche droite.",
+        .warns_without_mouse = true,
+        .desk_format = make_desk_format(),
+        .own_menus = own_menus,
+        .set_menu_check_marks = set_menu_check_marks,
+        .run_own_command = run_own_command,
+        .finish_start_up = load_kept_pictures,
+        .draw_main_screen = draw_main_screen,
+        .run_free_entry = run_free_expression,
+        .can_start_exercises = [] { return choices().level_operation != NO_LEVEL_OPERATION; },
+        .run_one_exercise = run_one_exercise,
+        .poll_exercise_timer = poll_exercise_timer,
+    };
+}
+
+}  // namespace brindolet::vask
