@@ -26,6 +26,11 @@ constexpr Command command_of(MenuId menu, int item) {
     return static_cast<Command>(static_cast<int>(menu) * 100 + item);
 }
 
+// From indexes that count from 0.
+constexpr Command command_at(int menu_index, int item_index) {
+    return command_of(static_cast<MenuId>(menu_index + 1), item_index + 1);
+}
+
 constexpr MenuId menu_of(Command command) {
     return static_cast<MenuId>(static_cast<int>(command) / 100);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/machine.h"
 #include "platform/text.h"
 #include "toolkit/windows.h"
 
@@ -36,6 +37,9 @@ constexpr BoxColours DARK_BOX{Colour::dark_grey, Colour::black, Colour::white, C
 
 void draw_raised_box(PixelRect rect, BoxColours colours);
 void draw_inset_box(PixelRect rect, BoxColours colours);
+
+// How long a pressed button is shown sunk.
+constexpr Milliseconds BUTTON_PRESS_TIME{100};
 
 // Offsets from the window's corner. A button covers one more column and row than its size says.
 struct ButtonLayout {

@@ -24,6 +24,8 @@ Text format_date_french(const std::tm& date);
 Text format_today_french();
 
 bool is_digit(char character);
+// Not a control code.
+bool is_printable(char character);
 bool is_french_letter(char character);
 
 }  // namespace brindolet

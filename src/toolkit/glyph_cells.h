@@ -1,4 +1,4 @@
-// Character cells written straight into the video planes, eight pixels at a time.
+// Character cells and blocks written straight into the video planes, eight pixels at a time.
 // None of these hides the pointer: their callers do.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/colour.h"
+#include "platform/video.h"
 #include "toolkit/cells.h"
 
 namespace brindolet {
@@ -23,5 +24,19 @@ constexpr int EVERY_PLANE = 15;
 void select_read_plane(int plane);
 // A plane above 3 stands for all four.
 void select_write_plane(int plane);
+
+// A rectangle of whole bytes of video memory. Its copy holds one plane after the other.
+struct PlaneBlock {
+    int byte_column = 0;
+    int top = 0;
+    int bytes_per_line = 0;
+    int lines = 0;
+
+    constexpr std::size_t size() const { return video::PLANE_COUNT * bytes_per_line * lines; }
+};
+
+// What lies outside the screen reads as black and is not written.
+void read_planes(PlaneBlock block, std::span<std::uint8_t> bytes);
+void write_planes(PlaneBlock block, std::span<const std::uint8_t> bytes);
 
 }  // namespace brindolet

@@ -20,8 +20,12 @@ struct Picture {
 
 enum class PictureError { damaged, no_memory };
 
-// Each row is packed on its own as runs and literals.
-std::variant<Picture, PictureError> decode_picture_planes(ByteView file);
+// A packed row is a series of runs and literals. Nothing in a file says which way it is stored.
+enum class RowCoding { packed, raw };
+
+std::variant<Picture, PictureError> decode_picture_planes(ByteView file,
+                                                          RowCoding coding = RowCoding::packed);
+// Always packed.
 Bytes encode_picture(int width, int height, ByteView planes);
 
 }  // namespace brindolet

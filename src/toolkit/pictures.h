@@ -36,7 +36,8 @@ struct PlacedPicture {
 std::optional<PlacedPicture> load_picture(PicturePlace place);
 // The launcher's form: whatever goes wrong, it just gives nothing.
 std::optional<PlacedPicture> load_picture_silently(PicturePlace place);
-void draw_picture(const PlacedPicture& placed);
+// A frame is a black outline.
+void draw_picture(const PlacedPicture& placed, bool framed = false);
 
 enum class PictureEnd { pause, wait };  // a fifth of a second, or a key or a click
 

@@ -25,6 +25,9 @@ void move_pen_to(Point point);
 void draw_line_to(Point point);
 // Lines through the points, in `colour`, which stays the kit's colour.
 void draw_path(Colour colour, std::initializer_list<Point> points);
+// Two sides of a rectangle: the lit and the shaded half of a bevel.
+void draw_upper_left_edges(Colour colour, PixelRect rect);
+void draw_lower_right_edges(Colour colour, PixelRect rect);
 // In the kit's colour. The top edge lies one pixel below `rect.top`.
 void draw_rect_outline(PixelRect rect);
 // In the port's colour and pattern.

@@ -9,7 +9,8 @@ namespace brindolet {
 
 // Tells the user when the font's file is missing; the former font then stays.
 void set_text_style_checked(Font font, int size);
-// The font at its fixed scale.
+// Each font has a fixed scale for messages.
+FontScale font_scale(Font font);
 void select_scaled_font(Font font);
 
 // Puts the present font and its size back at the end.

@@ -1,0 +1,79 @@
+#include "toolkit/event_queue.h"
+
+#include <deque>
+
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+
+namespace brindolet {
+namespace {
+
+constexpr std::size_t QUEUE_SIZE = 20;
+
+struct EventQueue {
+    bool poll_mouse = false;
+    bool keyboard_claimed = false;
+    int last_buttons = 0;
+    std::uint16_t ticks = 0;
+    std::deque<Event> slots;
+};
+
+EventQueue queue;
+
+void enqueue_event(Event event) {
+    event.time = queue.ticks;
+    if (queue.slots.size() < QUEUE_SIZE) queue.slots.push_back(event);
+}
+
+void sample_mouse() {
+    const MouseState mouse = mouse_driver::read();
+    if (mouse.buttons != queue.last_buttons && mouse.buttons != 0) {
+        enqueue_event(
+            {.type = EventType::press, .buttons = mouse.buttons, .position = mouse.position});
+    }
+    queue.last_buttons = mouse.buttons;
+}
+
+void on_timer_tick() {
+    ++queue.ticks;
+    if (queue.poll_mouse) sample_mouse();
+    if (queue.keyboard_claimed) return;
+    if (const auto key = keyboard::read_key()) {
+        enqueue_event({.type = EventType::key, .code = key->word, .shift_flags = key->shift_flags});
+    }
+}
+
+}  // namespace
+
+void install_tick_hook(bool poll_mouse) {
+    queue = {.poll_mouse = poll_mouse};
+    set_tick_handler(on_timer_tick);
+}
+
+void remove_tick_hook() {
+    set_tick_handler(nullptr);
+}
+
+Event dequeue_event() {
+    if (queue.slots.empty()) idle_turn();
+    if (queue.slots.empty()) {
+        return {.position = queue.poll_mouse ? mouse_driver::read().position : NO_POINTER};
+    }
+    const Event event = queue.slots.front();
+    queue.slots.pop_front();
+    return event;
+}
+
+void flush_events() {
+    queue.slots.clear();
+}
+
+KeyboardClaim::KeyboardClaim() {
+    queue.keyboard_claimed = true;
+}
+
+KeyboardClaim::~KeyboardClaim() {
+    queue.keyboard_claimed = false;
+}
+
+}  // namespace brindolet

@@ -1,0 +1,33 @@
+#include "toolkit/program.h"
+
+#include "platform/machine.h"
+#include "toolkit/events.h"
+
+namespace brindolet {
+
+ProgramState& program() {
+    static ProgramState state;
+    return state;
+}
+
+ProgramHooks& program_hooks() {
+    static ProgramHooks hooks;
+    return hooks;
+}
+
+void abandon_program(ExitCode code) {
+    if (program_hooks().exit_program) program_hooks().exit_program(code);
+    leave_program(code);
+}
+
+void shut_down_screen() {
+    close_graphics();
+    stop_input_hook();
+}
+
+void leave_program(ExitCode code) {
+    shut_down_screen();
+    end_program(static_cast<int>(code));
+}
+
+}  // namespace brindolet
