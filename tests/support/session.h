@@ -37,6 +37,7 @@ struct World {
     bool printer_ready = true;
     bool printer_accepts_jobs = true;
     int failing_allocations = 0;  // the next so many calls of `alloc_or_null` fail
+    Milliseconds next_stall{};    // added to the next sleep, as on an overloaded machine
 
     std::string printed;
     std::string console;
