@@ -36,7 +36,7 @@ struct ToolkitStyle {
     Colour critical_error_paper = Colour::yellow;
 
     // Wrapped text is arithmetic: always in the script face, a number being one word. Otherwise it
-    // is prose in the caller's face, where a hyphen or "et" never opens a line.
+    // is prose in the caller's face, where punctuation never opens a line.
     bool wraps_arithmetic = true;
 
     // The items of "Résultats" that show and that print.

@@ -28,13 +28,16 @@ bool wraps_arithmetic() {
     return program_hooks().style.wraps_arithmetic;
 }
 
-// The text's first word, with the character that ends it.
+// Prose only breaks between words, so that no "!" stands alone on a line.
+bool may_break_between(char before, char after) {
+    if (wraps_arithmetic()) return !is_french_letter(before) && !is_digit(before);
+    return before == ' ' && is_french_letter(after);
+}
+
+// The text's first word, with what ends it.
 Text first_word(const Text& text) {
-    int length = 0;
-    for (const char character : text) {
-        ++length;
-        if (!is_french_letter(character) && !(wraps_arithmetic() && is_digit(character))) break;
-    }
+    int length = 1;
+    while (length < text.length() && !may_break_between(text[length - 1], text[length])) ++length;
     return text.first(length);
 }
 
@@ -61,22 +64,23 @@ int message_line_height() {
     return gfx::text_height() - LINE_OVERLAP;
 }
 
+Point write_position(const WrapFrame& frame, WrapCursor cursor) {
+    const int line = frame.line_offset + cursor.line;
+    return {frame.area.left + frame.x_offset + cursor.x,
+            frame.area.top + frame.line_height * line + FIRST_BASELINE};
+}
+
 std::optional<WordPlace> place_wrapped_word(const Text& word, const WrapFrame& frame,
                                             WrapCursor& cursor) {
     const int width = gfx::text_width(word);
-    const bool links_words = !wraps_arithmetic() && (word == "-" || word == "et");
     WrapCursor start = cursor;
     if (start.x + width >= frame.area.width() - RIGHT_MARGIN) {
         if (start.line >= frame.line_offset + 2) return std::nullopt;
-        if (!links_words) start = {0, start.line + 1};
+        start = {0, start.line + 1};
     }
-    if (links_words && start.x == 0) return std::nullopt;
 
     cursor = {start.x + width, start.line};
-    const int baseline =
-        frame.area.top + frame.line_height * (frame.line_offset + start.line) + FIRST_BASELINE;
-    return WordPlace{
-        {frame.area.left + frame.x_offset + start.x, baseline}, width, frame.line_height, cursor};
+    return WordPlace{write_position(frame, start), width, frame.line_height, cursor};
 }
 
 bool draw_wrapped_text(const Text& text, int x_offset, int line_offset, PixelRect area) {

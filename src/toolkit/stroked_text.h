@@ -41,6 +41,9 @@ struct WrapCursor {
     int line = 0;
 };
 
+// The point of the baseline that `cursor` stands for.
+Point write_position(const WrapFrame& frame, WrapCursor cursor);
+
 struct WordPlace {
     Point origin;  // the left end of the baseline
     int width = 0;

@@ -1,6 +1,8 @@
 // "Lettres en chiffres": words on the blackboard, digits on the calculator, messages on the
 // notepad.
 
+#include <algorithm>
+
 #include "frame/exercise.h"
 #include "numberwords/entry/digit_display.h"
 #include "numberwords/entry/digit_keypad.h"
@@ -36,7 +38,9 @@ void start_notepad_page() {
     PixelRect page = NOTEPAD_TEXT;
     page.top = DATE_ORIGIN.y - DATE_HEIGHT;
     fill_rect_solid(page, Colour::white);
-    draw_text_at(DATE_ORIGIN, Colour::black, format_today_french());
+    const Text date = format_today_french();
+    const int x = std::min(DATE_ORIGIN.x, page.right - gfx::text_width(date));
+    draw_text_at({x, DATE_ORIGIN.y}, Colour::black, date);
 }
 
 void clear_work_areas() {

@@ -25,9 +25,7 @@ void Page::write(int line, Colour colour, const Text& text) const {
 }
 
 void Page::write_unbroken(int line, Colour colour, const Text& text) const {
-    WrapCursor cursor;
-    const auto start = place_wrapped_word({}, {area, margin, line, message_line_height()}, cursor);
-    if (start) draw_text_at(start->origin, colour, text);
+    draw_text_at(write_position({area, margin, line, message_line_height()}, {}), colour, text);
 }
 
 void wait_with_comment(const Text& comment) {
