@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fonts/fonts.h"
+#include "pictures/pictures.h"
 
 int main(int argc, char** argv) {
     using namespace brindolet;
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     const FontSources sources{.hershey_dir = argv[1], .terminus_file = argv[2]};
     const Path data_dir = argv[3];
 
-    const bool made = make_fonts(sources, data_dir);
+    const bool made = make_fonts(sources, data_dir) && make_pictures(data_dir);
     if (!made) std::fputs("make_assets: a data file could not be made\n", stderr);
     return made ? EXIT_SUCCESS : EXIT_FAILURE;
 }
