@@ -8,9 +8,9 @@
 
 namespace brindolet::vask {
 
-constexpr std::array ALL_OPERATIONS{Operation::addition, Operation::subtraction,
-                                    Operation::multiplication, Operation::division,
-                                    Operation::expression};
+inline constexpr std::array ALL_OPERATIONS{Operation::addition, Operation::subtraction,
+                                           Operation::multiplication, Operation::division,
+                                           Operation::expression};
 
 struct QuestionRecord {
     Operation operation = Operation::addition;
