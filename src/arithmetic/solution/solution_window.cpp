@@ -30,8 +30,8 @@ constexpr CellRect WINDOW_CELLS{25, 17, 56, 30};
 constexpr CellRect INNER_CELLS = adjust_cell_rect(WINDOW_CELLS, 5, 2, -1, -1);
 constexpr PixelRect WINDOW = cell_rect_to_pixels(WINDOW_CELLS);
 constexpr PixelRect INNER_AREA = cell_rect_to_pixels(INNER_CELLS);
-// What lies clear of the engraved border.
-constexpr PixelRect PAPER = inflate_rect(WINDOW, -8, -8);
+// A longer one would touch the engraved border.
+constexpr int WIDEST_LINE = WINDOW.width() - 16;
 
 constexpr int FONT_SIZE = 5;
 constexpr int NARROW_FONT_SIZE = 4;
@@ -51,18 +51,6 @@ int line_width(const Line& line) {
     return width;
 }
 
-int widest_line(const Lines& lines) {
-    int width = 0;
-    for (const Line& line : lines) width = std::max(width, line_width(line));
-    return width;
-}
-
-// Turns to the narrow font if the lines need it; gives the width of the widest.
-int fit_to_paper(const Lines& lines) {
-    if (widest_line(lines) > PAPER.width()) gfx::set_text_style(Font::small, NARROW_FONT_SIZE);
-    return widest_line(lines);
-}
-
 void write_line(const Line& line, Point origin) {
     for (const Piece& piece : line) {
         draw_text_at(origin, piece.colour, piece.text);
@@ -72,13 +60,11 @@ void write_line(const Line& line, Point origin) {
 
 void write_centred(const Line& line, int baseline) {
     const StrokedFontGuard usual_font;
-    write_line(line, {WINDOW.left + (WINDOW.width() - fit_to_paper({line})) / 2, baseline});
+    if (line_width(line) > WIDEST_LINE) gfx::set_text_style(Font::small, NARROW_FONT_SIZE);
+    write_line(line, {WINDOW.left + (WINDOW.width() - line_width(line)) / 2, baseline});
 }
 
-// One under the other; further to the left than `origin` if they would run off the paper.
 void write_lines(const Lines& lines, Point origin) {
-    const StrokedFontGuard usual_font;
-    origin.x = std::min(origin.x, PAPER.right - fit_to_paper(lines));
     for (const Line& line : lines) {
         write_line(line, origin);
         origin.y += LINE_PITCH;
@@ -97,12 +83,12 @@ PixelRect block_geometry(BlockKind kind) {
 Point first_block_corner(const CountingBlocks& blocks, bool above_comparison) {
     const int columns = std::min(blocks.count, blocks.row_length);
     const int rows = blocks.count / blocks.row_length + (blocks.is_sum ? 1 : 0);
-    const bool raised = above_comparison && (blocks.is_sum || rows > 7);
-
-    const int left = INNER_AREA.left + (INNER_AREA.width() - BLOCK_PITCH * columns) / 2;
+    const int left = INNER_AREA.left + (INNER_AREA.width() - BLOCK_PITCH * columns) / 2 - 16;
     const int top = INNER_AREA.top + (INNER_AREA.height() - BLOCK_PITCH * rows) / 2;
-    // A full hundred, raised, would reach into the question.
-    return {left - 16, std::max(top + (raised ? -3 : 7), INNER_AREA.top + BLOCK_DEPTH)};
+    if (!above_comparison || (!blocks.is_sum && rows <= 7)) return {left, top + 7};
+
+    // Ten rows have only one place where they touch neither the question nor the comparison.
+    return {left, rows >= 10 ? INNER_AREA.top + 1 : top - 3};
 }
 
 void draw_counting_blocks(const CountingBlocks& blocks, bool above_comparison) {
