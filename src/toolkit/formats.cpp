@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <iomanip>
 #include <sstream>
 
@@ -53,6 +54,12 @@ Text format_number_right(int number, int width) {
 
 Text pad_with_spaces(Text text, int length) {
     return text += Text::repeated(' ', length - text.length());
+}
+
+Text fit_to_width(const Text& text, int width) {
+    Text fitted = pad_with_spaces(text.first(width), width);
+    std::ranges::replace_if(fitted.bytes(), std::not_fn(is_printable), ' ');
+    return fitted;
 }
 
 Text remove_spaces(Text text) {

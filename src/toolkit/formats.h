@@ -17,6 +17,8 @@ Text format_number_right(int number, int width);
 Text format_number(long long number);
 // Blanks are added up to `length`; a longer text stays whole.
 Text pad_with_spaces(Text text, int length);
+// Cut or padded to exactly `width` cells, with blanks for control codes.
+Text fit_to_width(const Text& text, int width);
 Text remove_spaces(Text text);
 
 // "5 mars 1994"
