@@ -2,12 +2,80 @@
 
 #include "desk/desk.h"
 #include "desk/files/desk_files.h"
+#include "desk/files/desk_names.h"
+#include "desk/selector/file_selector.h"
+#include "platform/keyboard.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/formats.h"
+#include "toolkit/help_line.h"
 #include "toolkit/menu_presets.h"
 #include "toolkit/mouse.h"
 #include "toolkit/program.h"
 
 namespace brindolet {
+namespace {
+
+constexpr const char* NO_RESULTS = "Pas de résultats relatifs à ce bureau !";
+
+bool is_confirmed(Placement placement, const Text& question,
+                  ConfirmResult initial = ConfirmResult::cancel) {
+    return confirm_dialog(placement, question, initial) == ConfirmResult::confirm;
+}
+
+bool open_chosen_desk(const Text& name) {
+    // Closing the window answers the save prompt too, and that is not the teacher's "no".
+    if (!ask_save_modified_desk() || keyboard::close_requested()) return false;
+
+    set_mouse_shape(PointerShape::hourglass);
+    if (load_desk_file(desk().desk_dir, name)) return true;
+    set_mouse_shape(PointerShape::arrow);
+    message_box("Erreur de lecture !");
+    return false;
+}
+
+bool save_chosen_desk(const Text& name) {
+    set_mouse_shape(PointerShape::hourglass);
+    const SaveOutcome outcome = save_desk_file(desk().desk_dir, name);
+    if (outcome == SaveOutcome::failed) report_write_error();
+    return outcome == SaveOutcome::saved;
+}
+
+// The desk's results file stays.
+bool delete_chosen_desk(const Text& name) {
+    if (!is_confirmed(Placement::centred, "Confirmez-vous l'effacement de ce bureau (O/N) ?")) {
+        return true;
+    }
+    if (is_valid_desk_name(name, desk_format()) && remove_file(desk().desk_dir / name.to_utf8())) {
+        return true;
+    }
+    report_write_error();
+    return false;
+}
+
+void offer_results_for_deletion() {
+    if (desk().results.stored.empty()) {
+        message_box(NO_RESULTS);
+        return;
+    }
+    show_help_line("Tapez sur ENTREE pour effacer le résultat choisi.");
+    if (show_results(RESULTS_ON_SCREEN, true) == 0) {
+        message_box("Pas de résultats relatifs à ce texte !");
+    }
+    show_help_line("");
+}
+
+// A result must leave the file at once, or the next merge would bring it back. The desk stays
+// modified, since its parameters are not written here.
+void offer_shared_results_for_deletion() {
+    HeldResultsFile file;
+    const std::size_t count_before = desk().results.stored.size();
+    offer_results_for_deletion();
+    if (!file.write_results_records() && desk().results.stored.size() != count_before) {
+        report_write_error();
+    }
+}
+
+}  // namespace
 
 void load_start_up_desk() {
     const std::optional<Text> name = read_desk_list_file();
@@ -23,15 +91,30 @@ void load_start_up_desk() {
     load_desk_results();
 }
 
+bool run_desk_file_selector(SelectorMode mode) {
+    const Text former_mask = desk().mask;
+    const std::optional<Text> name = show_file_selector(mode);
+    if (!name) return false;
+    if (mode == SelectorMode::remove) return delete_chosen_desk(remove_spaces(*name));
+
+    const bool done =
+        mode == SelectorMode::open ? open_chosen_desk(*name) : save_chosen_desk(*name);
+    if (done) {
+        update_results_menu();
+        write_desk_list_file();
+    } else if (mode == SelectorMode::open) {
+        desk().mask = former_mask;
+    }
+    set_mouse_shape(PointerShape::arrow);
+    return done;
+}
+
 bool ask_save_modified_desk() {
     if (!desk().modified) return true;
     set_mouse_shape(PointerShape::arrow);
     const Text question =
         "Voulez-vous sauvegarder " + copy_desk_name_without_extension() + " (O/N) ?";
-    if (confirm_dialog(Placement::centred, question, ConfirmResult::confirm) ==
-        ConfirmResult::cancel) {
-        return true;
-    }
+    if (!is_confirmed(Placement::centred, question, ConfirmResult::confirm)) return true;
 
     set_mouse_shape(PointerShape::hourglass);
     const bool saved = write_desk_list_file() &&
@@ -44,6 +127,34 @@ bool ask_save_modified_desk() {
     desk().modified = false;
     update_results_menu();
     return true;
+}
+
+void delete_chosen_results() {
+    if (program().shared_mode()) {
+        offer_shared_results_for_deletion();
+    } else {
+        offer_results_for_deletion();
+    }
+    update_results_menu();
+}
+
+// Only the list in memory is cleared: a shared file keeps its results, since every save merges.
+void delete_all_results() {
+    if (desk().results.stored.empty()) {
+        message_box(NO_RESULTS);
+    } else {
+        show_help_line(program().shared_mode()
+                           ? "Seuls les résultats de ce poste seront effacés..."
+                           : "Attention ! Tous les résultats du bureau vont être effacés.");
+        show_results(RESULTS_ON_SCREEN);
+        if (is_confirmed(Placement::lower_right,
+                         "Confirmez-vous l'effacement des résultats (O/N) ?")) {
+            desk().results.stored.clear();
+            desk().modified = true;
+        }
+        show_help_line("");
+    }
+    update_results_menu();
 }
 
 void update_results_menu() {

@@ -9,6 +9,9 @@ namespace brindolet {
 
 constexpr int MAX_RESULTS = 299;
 constexpr int MAX_PUPIL_NAME = 16;
+constexpr int TIME_LENGTH = 5;
+constexpr int DATE_LENGTH = 8;
+constexpr int DURATION_LENGTH = 5;
 constexpr int BEST_MARK = 20;
 
 struct ResultRecord {

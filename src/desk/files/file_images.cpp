@@ -13,9 +13,6 @@ constexpr int MAX_STORED_NAME = MAX_FILE_NAME + 1;
 constexpr int RESERVED_FLAGS_SIZE = 14;
 constexpr int SPARE_SIZE = 1;
 
-constexpr int TIME_LENGTH = 5;
-constexpr int DATE_LENGTH = 8;
-constexpr int DURATION_LENGTH = 5;
 constexpr int RESERVED_TEXT_SIZE = 99;
 
 // What tells the two record layouts apart.

@@ -1,0 +1,144 @@
+#include "desk/selector/selector_state.h"
+
+#include <algorithm>
+
+#include "desk/files/desk_names.h"
+#include "toolkit/formats.h"
+
+namespace brindolet {
+namespace {
+
+void type_character(LineEdit& field, char character, bool insert) {
+    field.store(character, insert);
+    if (field.caret < field.width - 1) field.move_caret(field.caret + 1);
+}
+
+// The directory that Enter is aimed at: the selected one, unless a name was typed since.
+std::optional<int> directory_to_enter(const FileSelectorState& state) {
+    const Text& name = state.name_field.text;
+    if (name == state.unnamed_desk && state.entries[state.selected].is_directory()) {
+        return state.selected;
+    }
+    const std::optional<int> match = find_entry_matching_name(state.entries, name, state.mode);
+    return match && state.entries[*match].is_directory() ? match : std::nullopt;
+}
+
+}  // namespace
+
+FileSelectorState start_file_selector(SelectorMode mode, const SearchPath& path,
+                                      const Text& desk_name, const Text& extension) {
+    FileSelectorState state{.mode = mode,
+                            .unnamed_desk = "SANS_NOM." + extension,
+                            .name_field = {.width = MAX_FILE_NAME},
+                            .directory_line = {.width = DIRECTORY_LINE_WIDTH}};
+    state.name_field.set_text(desk_name);
+    relist_selector(state, path);
+    return state;
+}
+
+void relist_selector(FileSelectorState& state, const SearchPath& path) {
+    state.search_path = path;
+    state.entries = list_directory_entries(path);
+    state.selected = find_file_entry(state.entries, remove_spaces(state.name_field.text))
+                         .value_or(state.entry_count() - 1);
+    state.first_visible = state.selected / SELECTOR_ROWS * SELECTOR_ROWS;
+    state.directory_line.set_text(search_path_line(path));
+}
+
+void apply_directory_line(FileSelectorState& state) {
+    if (state.directory_line.text == search_path_line(state.search_path)) return;
+    relist_selector(state, read_search_path_line(state.directory_line.text, state.search_path));
+}
+
+void enter_selector_directory(FileSelectorState& state) {
+    const Path directory = state.search_path.directory / state.entries[state.selected].name;
+    relist_selector(state, {directory, state.search_path.mask});
+}
+
+void go_to_parent_dir(FileSelectorState& state) {
+    SearchPath path = state.search_path;
+    if (path_go_up_directory(path)) {
+        relist_selector(state, path);
+    } else {
+        state.first_visible = 0;
+    }
+}
+
+void select_entry(FileSelectorState& state, int index) {
+    state.selected = index;
+    const SelectorEntry& entry = state.entries[index];
+    state.name_field.set_text(entry.is_directory() ? state.unnamed_desk : Text(entry.name));
+}
+
+void move_selection(FileSelectorState& state, int step) {
+    const int target = state.selected + step;
+    if (target < 0 || target >= state.entry_count()) return;
+
+    const int edge_row = step < 0 ? 0 : SELECTOR_ROWS - 1;
+    if (state.selected == state.first_visible + edge_row) {
+        scroll_selector_list(state, step);
+        return;
+    }
+    select_entry(state, target);
+    // The mouse may have scrolled the selection out of sight.
+    state.first_visible = std::clamp(state.first_visible, target - SELECTOR_ROWS + 1, target);
+}
+
+void scroll_selector_list(FileSelectorState& state, int step) {
+    state.first_visible = std::clamp(state.first_visible + step, 0, state.entry_count() - 1);
+}
+
+void move_caret_to(FileSelectorState& state, bool directory_line) {
+    state.in_directory_line = directory_line;
+    LineEdit& field = state.focused_field();
+    field.move_caret(field.text.length());
+}
+
+void apply_selector_key(FileSelectorState& state, KeyWord word) {
+    LineEdit& field = state.focused_field();
+    switch (const Key key = key_of(word)) {
+        case Key::backspace: field.delete_before_caret(); break;
+        case Key::del: field.delete_at_caret(); break;
+        case Key::insert: state.insert_mode = !state.insert_mode; break;
+        case Key::home: field.move_caret(0); break;
+        case Key::end: field.move_caret(field.text.length()); break;
+        case Key::left: field.move_caret(field.caret - 1); break;
+        case Key::right: field.move_caret(field.caret + 1); break;
+        case Key::page_up: move_caret_to(state, true); break;
+        case Key::page_down: move_caret_to(state, false); break;
+        case Key::up:
+        case Key::down:
+            move_caret_to(state, false);
+            move_selection(state, key == Key::up ? -1 : 1);
+            break;
+        default:
+            if (is_printable(character_of(word))) {
+                type_character(field, character_of(word), state.insert_mode);
+            }
+    }
+}
+
+bool apply_selector_enter(FileSelectorState& state) {
+    if (state.in_directory_line) {
+        relist_selector(state, read_search_path_line(state.directory_line.text, state.search_path));
+        move_caret_to(state, false);
+        return false;
+    }
+    apply_directory_line(state);
+    const std::optional<int> directory = directory_to_enter(state);
+    if (!directory) return true;
+
+    state.selected = *directory;
+    enter_selector_directory(state);
+    state.first_visible = 0;
+    select_entry(state, 0);
+    return false;
+}
+
+Text chosen_name(const FileSelectorState& state) {
+    const Text& typed = state.name_field.text;
+    const std::optional<int> match = find_entry_matching_name(state.entries, typed, state.mode);
+    return match && !state.entries[*match].is_directory() ? state.entries[*match].name : typed;
+}
+
+}  // namespace brindolet

@@ -1,0 +1,59 @@
+// What the file selector holds while it is open, and how each step changes it. Draws nothing.
+#pragma once
+
+#include "desk/line_edit.h"
+#include "desk/selector/file_list.h"
+#include "platform/keys.h"
+
+namespace brindolet {
+
+constexpr int SELECTOR_ROWS = 8;
+
+struct FileSelectorState {
+    SelectorMode mode = SelectorMode::open;
+    Text unnamed_desk;  // stands in the name field while a directory is selected
+
+    SearchPath search_path;  // as it was listed last
+    SelectorEntries entries;
+    int selected = 0;
+    int first_visible = 0;
+
+    LineEdit name_field;
+    LineEdit directory_line;
+    bool in_directory_line = false;  // where the caret is
+    bool insert_mode = false;
+
+    int entry_count() const { return static_cast<int>(entries.size()); }
+    LineEdit& focused_field() { return in_directory_line ? directory_line : name_field; }
+};
+
+// Lists `path`, with `desk_name` in the name field.
+FileSelectorState start_file_selector(SelectorMode mode, const SearchPath& path,
+                                      const Text& desk_name, const Text& extension);
+
+// Lists `path` and shows the page of the file that has the field's name, or of the new-name line.
+void relist_selector(FileSelectorState& state, const SearchPath& path);
+// Lists what the directory line asks for, if it was edited.
+void apply_directory_line(FileSelectorState& state);
+// The selected entry must be a directory.
+void enter_selector_directory(FileSelectorState& state);
+void go_to_parent_dir(FileSelectorState& state);
+
+// The name field follows.
+void select_entry(FileSelectorState& state, int index);
+// Both by one entry: -1 is up, 1 is down.
+void move_selection(FileSelectorState& state, int step);
+void scroll_selector_list(FileSelectorState& state, int step);
+
+// To the end of the directory line, or else of the name field.
+void move_caret_to(FileSelectorState& state, bool directory_line);
+
+// Any key but Enter and Esc.
+void apply_selector_key(FileSelectorState& state, KeyWord word);
+// True when Enter confirms the dialog, rather than listing a directory.
+bool apply_selector_enter(FileSelectorState& state);
+
+// The name field's text, or the listed file that it stands for.
+Text chosen_name(const FileSelectorState& state);
+
+}  // namespace brindolet
