@@ -1,5 +1,7 @@
-// The frame of an exercise: the pupil's name, the counters on the bar, and the ranked result.
+// The frame of an exercise: the counters on the bar, praise and blame, and the ranked result.
 #pragma once
+
+#include <optional>
 
 #include "platform/text.h"
 #include "toolkit/random.h"
@@ -7,9 +9,6 @@
 namespace brindolet {
 
 enum class ExerciseEnd { not_started, completed, abandoned };
-
-// Asks one pupil after the other for a name and runs an exercise for each, until one is abandoned.
-void run_pupil_sessions();
 
 struct QuestionTally {
     int asked = 0;
@@ -35,8 +34,8 @@ struct ExerciseOutcome {
     int tries_allowed = 0;  // questions times tries for each
     int seconds = 0;
     bool abandoned = false;
-    int category = 0;  // see `ResultRecord`
-    int fuse_level = 0;
+    int category = 0;               // see `ResultRecord`
+    std::optional<int> fuse_level;  // of a trainer that has a fuse
 };
 
 // Completes the working result and gives the whole mark out of 20 to show.

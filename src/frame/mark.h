@@ -6,7 +6,6 @@
 
 namespace brindolet {
 
-constexpr int TOP_MARK = 20;
 constexpr int LONGEST_DURATION = 5999;  // seconds: 99:59
 
 // The share of the tries that were not wasted, out of 20, plus up to a tenth of a point for speed,

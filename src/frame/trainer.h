@@ -62,6 +62,9 @@ void read_network_arguments(std::span<const std::string> arguments);
 // Carries out a command; "Fin d'un exercice" does nothing here, it is for the caller to obey.
 void run_menu_command(Command command);
 
+// Replaces the program by the next one, looked up in the desk directory; failing that, ends it.
+[[noreturn]] void exit_program(ExitCode code);
+
 // Fills the work area under the menu bar with the background colour.
 void draw_header_strip_box();
 

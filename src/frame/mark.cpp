@@ -1,0 +1,50 @@
+#include "frame/mark.h"
+
+#include <algorithm>
+#include <array>
+
+#include "desk/results.h"
+
+namespace brindolet {
+namespace {
+
+constexpr int BANDS = 7;
+constexpr int POINTS_PER_BAND = 4;
+
+// Five sets, each from the worst mark to the best.
+// clang-format off
+constexpr std::array<std::array<const char*, BANDS>, 5> MARK_COMMENTS{{
+    {"Résultat décevant.", "Résultat médiocre.", "Résultat passable.", "Assez bien.",
+     "C'est bien.", "C'est très bien.", "Excellent."},
+    {"C'est très mal !", "C'est plutôt mauvais.", "Ce pourrait être meilleur...",
+     "Résultats moyens.", "Bons résultats.", "Presque parfait.", "C'est parfait."},
+    {"Que s'est-il passé ?", "C'est très insuffisant.", "Vous pouvez faire mieux.",
+     "Des progrès restent à faire.", "Encore quelques erreurs.", "C'est presque parfait...",
+     "Parfait."},
+    {"Tout est à revoir.", "Il va falloir travailler...", "Résultats peu satisfaisants",
+     "Des erreurs à éviter.", "Bon travail.", "Très bon travail", "Félicitations."},
+    {"Comment ça se fait ?...", "Vous pouvez faire mieux.", "C'est encore insuffisant.",
+     "Il faut s'entraîner encore.", "Bien.", "Très bien", "Bravo !"},
+}};
+// clang-format on
+
+}  // namespace
+
+float compute_mark(int errors, int tries_allowed, int seconds) {
+    const int good_tries = std::clamp(tries_allowed - errors, 0, tries_allowed);
+    const double share =
+        tries_allowed > 0 ? static_cast<double>(BEST_MARK) * good_tries / tries_allowed : 0;
+    const double tie_break = 0.1 - std::clamp(seconds, 0, LONGEST_DURATION) / 100'000.0;
+    return static_cast<float>(share + tie_break);
+}
+
+int whole_mark(float mark) {
+    return std::clamp(static_cast<int>(mark), 0, BEST_MARK);
+}
+
+Text pick_mark_comment(int mark, Random& random) {
+    const int band = mark == 0 ? 0 : mark / POINTS_PER_BAND + 1;
+    return MARK_COMMENTS[random.below(MARK_COMMENTS.size())][band];
+}
+
+}  // namespace brindolet

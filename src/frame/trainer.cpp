@@ -1,0 +1,169 @@
+#include "frame/trainer.h"
+
+#include <charconv>
+#include <utility>
+
+#include "desk/desk.h"
+#include "desk/desk_commands.h"
+#include "frame/pupils.h"
+#include "frame/utilities.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "toolkit/device_errors.h"
+#include "toolkit/events.h"
+#include "toolkit/help_line.h"
+#include "toolkit/menu_presets.h"
+#include "toolkit/mouse.h"
+#include "toolkit/port.h"
+#include "toolkit/sounds.h"
+#include "toolkit/stroked_text.h"
+#include "toolkit/windows.h"
+
+namespace brindolet {
+namespace {
+
+constexpr int MAX_STATIONS = 25;
+constexpr Colour SCREEN_BACKGROUND = Colour::cyan;
+
+Trainer trainer;
+
+void introduce_trainer_to_toolkit() {
+    program_hooks() = {
+        .sound_on = [] { return desk().parameters.is_yes(parameter::SOUND_ON); },
+        .status_line_on = [] { return desk().parameters.is_yes(parameter::STATUS_LINE); },
+        .desk_name = copy_desk_name_without_extension,
+        .run_menu_command = run_menu_command,
+        .poll_exercise_timer = trainer.poll_exercise_timer,
+        .exit_program = exit_program,
+        .style = trainer.style,
+    };
+}
+
+bool start_screen_and_input() {
+    if (!start_graphics(trainer.window_title, program().program_dir)) {
+        program().exit_code = ExitCode::no_graphics;
+        return false;
+    }
+    if (init_mouse()) show_mouse();
+    start_input_hook();
+    create_screen_port();
+    if (!init_text_layer()) return false;
+    if (!mouse_present() && trainer.warns_without_mouse)
+        message_box("Ce programme nécessite une souris !");
+    return true;
+}
+
+bool start_program() {
+    set_critical_error_handler(report_critical_error);
+    init_desk(trainer.desk_format);
+    introduce_trainer_to_toolkit();
+    if (!start_screen_and_input()) return false;
+
+    show_picture(trainer.title_picture, PictureEnd::wait);
+    clear_menu_bar();
+    load_start_up_desk();
+
+    fill_rect_solid({0, 10, SCREEN_RECT.right, SCREEN_RECT.bottom}, SCREEN_BACKGROUND);
+    select_scaled_font(Font::script);
+    gfx::set_text_justify(gfx::Justify::left_bottom);
+    seed_random_from_clock();
+    trainer.finish_start_up();
+    return true;
+}
+
+void build_menu_bar() {
+    for (Menu& menu : trainer.own_menus()) add_menu(std::move(menu));
+    add_menu(utilities_menu(trainer));
+}
+
+void open_main_screen() {
+    // A pointer left at the edge would open a menu before anything has been seen.
+    if (!point_in_rect(read_mouse().position, inflate_rect(SCREEN_RECT, -20, -20)))
+        set_mouse_position({200, 150});
+    release_mouse_limits();
+
+    build_menu_bar();
+    set_menus_idle();
+    update_results_menu();
+    trainer.set_menu_check_marks();
+    trainer.draw_main_screen();
+}
+
+// Returns when the desk had to be saved and could not be.
+void obey_close_request() {
+    const keyboard::CloseRequestsIgnored only_one;
+    flush_events();
+    if (ask_save_modified_desk()) leave_program(ExitCode::ok);
+}
+
+void run_free_entry(Event& event) {
+    set_menus_exercise_running();
+    trainer.run_free_entry(event);
+    set_menus_idle();
+    event.type = EventType::handled;
+}
+
+[[noreturn]] void run_main_loop() {
+    show_help_line(MAIN_HELP);
+    Event event;
+    while (true) {
+        const bool has_event = get_event(event) == ReadResult::event;
+        if (keyboard::close_requested()) {
+            obey_close_request();
+            show_help_line(MAIN_HELP);
+        } else if (has_event && event.type == EventType::command) {
+            crackle();
+            run_menu_command(event.command);
+            show_help_line(MAIN_HELP);
+        } else if (has_event) {
+            run_free_entry(event);
+        }
+    }
+}
+
+}  // namespace
+
+void read_network_arguments(std::span<const std::string> arguments) {
+    int stations = 1;
+    if (!arguments.empty())
+        std::from_chars(arguments[0].data(), arguments[0].data() + arguments[0].size(), stations);
+    program().shared_mode_arg = stations >= 1 && stations <= MAX_STATIONS ? stations : 1;
+    program().next_program = arguments.size() > 2 ? arguments[2] : "";
+}
+
+void run_trainer(Trainer description) {
+    trainer = std::move(description);
+    program().program_dir = executable_directory();
+    if (!start_program()) exit_program(program().exit_code);
+    open_main_screen();
+    crackle();
+    run_main_loop();
+}
+
+void run_menu_command(Command command) {
+    set_mouse_shape(PointerShape::arrow);
+    switch (menu_of(command)) {
+        case MenuId::exercises:
+            if (command == Command::start_exercise) run_pupil_sessions(trainer);
+            break;
+        case MenuId::choice:
+        case MenuId::level: trainer.run_own_command(command); break;
+        case MenuId::results: run_results_command(trainer, command); break;
+        case MenuId::utilities: run_utilities_command(trainer, command); break;
+    }
+}
+
+void exit_program(ExitCode code) {
+    shut_down_screen();
+    if (!keyboard::close_requested())
+        start_program_instead(desk().desk_dir, program().next_program);
+    leave_program(code);
+}
+
+void draw_header_strip_box() {
+    set_draw_colour(SCREEN_BACKGROUND);
+    fill_rect_pattern(
+        {0, layout_menu_bar_boxes().titles.bottom + 1, SCREEN_RECT.right, SCREEN_RECT.bottom});
+}
+
+}  // namespace brindolet
