@@ -1,0 +1,115 @@
+#include "arithmetic/trainer.h"
+
+#include "desk/desk.h"
+#include "support/session.h"
+
+namespace brindolet::test {
+namespace {
+
+class Frame : public testing::Test {
+protected:
+    void SetUp() override {
+        install_first_desks();
+        write_file(program_folder() / "suite", {});
+    }
+
+    static void trainer() {
+        read_network_arguments(std::array<std::string, 3>{"1", "x", "SUITE.EXE"});
+        run_trainer(vask::make_trainer());
+    }
+
+    static void start_exercise(Session& session, const Text& name) {
+        session.press_ctrl('D');
+        session.type(name + "\r");
+    }
+};
+
+TEST_F(Frame, OnlyTwoToTwentyFiveStationsShareTheirDesks) {
+    for (const auto& [argument, shared] : {std::pair{"2", true},
+                                           {"25", true},
+                                           {"1", false},
+                                           {"26", false},
+                                           {"-3", false},
+                                           {"abc", false},
+                                           {"", false},
+                                           {"99999999999", false}}) {
+        read_network_arguments(std::array<std::string, 1>{argument});
+        EXPECT_EQ(program().shared_mode(), shared) << argument;
+    }
+}
+
+TEST_F(Frame, QuittingAsksThenStartsTheNextProgram) {
+    Session session(trainer);
+    session.press(Key::enter);
+    session.press_ctrl('Q');
+    session.type("n\r");
+    EXPECT_FALSE(session.ended());
+    session.press_ctrl('Q');
+    session.type("o\r");
+    EXPECT_EQ(world().next_program, program_folder() / "suite");
+}
+
+TEST_F(Frame, WithoutAMouseItWarnsAndGoesOnByKeyboard) {
+    world().has_mouse = false;
+    Session session(trainer);
+    EXPECT_SHOWS("Ce programme nécessite une souris !");
+    session.type("\r\r");
+    session.press(Key::f10);
+    EXPECT_SHOWS("Début d'un exercice");
+}
+
+TEST_F(Frame, WithoutItsFontItSaysSoAndEndsWithCodeFour) {
+    remove_file(program_folder() / "8x14.BIT");
+    Session session([] { run_trainer(vask::make_trainer()); });
+    EXPECT_SHOWS("Fichier 8x14.BIT non trouvé !");
+    session.press(Key::enter);
+    EXPECT_EQ(world().exit_code, 4);
+}
+
+TEST_F(Frame, TheAboutBoxLeavesTheNamePromptAsItWas) {
+    Session session(trainer);
+    session.press(Key::enter);
+    session.press_ctrl('D');
+    session.press_ctrl('Z');
+    EXPECT_SHOWS("MIRELUNE vPC1.23");
+    session.press(Key::enter);
+    EXPECT_SHOWS("Tapez votre nom :");
+    EXPECT_FALSE(shows("Informations"));
+}
+
+TEST_F(Frame, ClosingTheWindowKeepsTheRunningExercisesResult) {
+    Session session(trainer);
+    session.press(Key::enter);
+    start_exercise(session, "");
+    session.move_mouse(*find_text("Utilitaires"));
+    session.close_window();
+    ASSERT_TRUE(session.wait_for("Voulez-vous sauvegarder DEFAUT")) << screen_text();
+    session.close_window();
+    session.press(Key::enter);
+    EXPECT_EQ(world().exit_code, 0);
+
+    ASSERT_EQ(desk().results.stored.size(), 1);
+    const ResultRecord& result = desk().results.stored[0];
+    EXPECT_EQ(result.name + result.time_text + result.date_text + result.duration_text,
+              "Exercice 1   14:3005\\03\\94arrêt");
+    EXPECT_EQ(read_file(program_folder() / "DEFAUT.RZE").size(), 2 + 152);
+}
+
+TEST_F(Frame, TheWindowStaysOpenWhenItsLastSaveFails) {
+    Session session(trainer);
+    session.press(Key::enter);
+    create_directory(program_folder() / "DEFAUT.RZE");
+    desk().modified = true;
+    session.close_window();
+    session.press(Key::enter);
+    EXPECT_SHOWS("Bureau non sauvegardé !");
+    session.press(Key::enter);
+    session.wait(2s);
+    EXPECT_FALSE(session.ended());
+    session.close_window();
+    session.type("n\r");
+    EXPECT_EQ(world().exit_code, 0);
+}
+
+}  // namespace
+}  // namespace brindolet::test

@@ -1,0 +1,132 @@
+#include "toolkit/windows.h"
+
+#include "toolkit/button_bar.h"
+#include "toolkit/device_errors.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/toolkit_fixture.h"
+
+namespace brindolet::test {
+namespace {
+
+using Windows = Toolkit;
+
+TEST_F(Windows, NestedWindowsPutBackEveryPixel) {
+    Session session([] {
+        const OpenWindow outer({10, 8, 70, 26}, Colour::blue, Colour::white, "Dehors");
+        {
+            const OpenWindow inner({20, 10, 40, 13}, Colour::green, Colour::white);
+            put_text("Dedans");
+        }
+        wait_enter_or_click();
+        message_box("Bureau absent ! Chargement du résident.");
+        wait_enter_or_click();
+    });
+    EXPECT_SHOWS("Dehors");
+    EXPECT_SHOWS("Dedans");
+    const std::vector<Colour> with_windows = screen_pixels();
+    session.press(Key::enter);
+    EXPECT_EQ(row_text(17).from(20).first(15), "Bureau absent !");
+    session.click({5, 400});
+    EXPECT_EQ(screen_pixels(), with_windows);
+    session.press(Key::space);
+    EXPECT_TRUE(screen_restored());
+}
+
+TEST_F(Windows, WhatReachesPastTheScreenIsClipped) {
+    Session session([] {
+        const OpenWindow corner({70, 30, 84, 36}, Colour::blue, Colour::white);
+        message_box(Text::repeated('x', 100));
+    });
+    EXPECT_EQ(row_text(17).from(1).first(78), Text::repeated('x', 78));
+    session.press(Key::enter);
+    EXPECT_TRUE(screen_restored());
+}
+
+TEST_F(Windows, NoMemoryForAWindowIsToldAndEndsTheProgram) {
+    world().failing_allocations = 1;
+    Session session([] { const OpenWindow window({10, 8, 70, 26}, Colour::blue, Colour::white); });
+    EXPECT_SHOWS("Pas de place mémoire !");
+    session.press(Key::enter);
+    EXPECT_EQ(world().exit_code, 0);
+}
+
+TEST_F(Windows, AQuestionIsAnsweredByKeysOrButtons) {
+    using enum ConfirmResult;
+    std::vector<ConfirmResult> answers;
+    Session session([&] {
+        while (true)
+            answers.push_back(confirm_dialog(Placement::lower_right,
+                                             "Confirmez-vous votre sortie du programme (O/N) ?",
+                                             cancel));
+    });
+    EXPECT_EQ(row_text(22).from(16).first(52),
+              "Confirmez-vous votre sortie du programme (O/N) ? NON");
+    EXPECT_EQ(row_text(26).from(27).first(7), "ANNULER");
+    EXPECT_EQ(row_text(26).from(50).first(9), "CONFIRMER");
+
+    session.type(
+        "\r"
+        "o\r"
+        "On\r"
+        "o\x1B");
+    session.press(Key::left);
+    session.click({5, 400});
+    session.press(Key::enter);
+    session.click(*find_text("CONFIRMER"));
+    session.type("o");
+    session.click(*find_text("ANNULER"));
+    EXPECT_EQ(answers, (std::vector{cancel, confirm, cancel, cancel, confirm, confirm, cancel}));
+}
+
+TEST_F(Windows, TheButtonBarActsUntilItIsLeft) {
+    int acted = 0;
+    const ButtonBar bar{{{100, 200, 200, 230}, "IMPRIME"}, {{220, 200, 320, 230}, "SUITE"}};
+    Session session([&] { run_button_bar(bar, [&] { ++acted; }); });
+    session.type("\ric");
+    session.click({150, 210});
+    session.click({5, 400});
+    EXPECT_EQ(acted, 3);
+    EXPECT_FALSE(session.ended());
+    session.click({5, 400}, RIGHT_BUTTON);
+    EXPECT_TRUE(session.ended());
+}
+
+TEST_F(Windows, AScrollBarRepeatsAtAHumanPaceAndItsThumbReachesTheEnd) {
+    ScrollBar bar{{100, 80, 120, 95}, {100, 210, 120, 225}, {100, 100, 120, 206}};
+    draw_scroll_thumb(bar, 80);
+    EXPECT_EQ(bar.thumb.height(), 20);
+    int steps = 0;
+    int first = 0;
+    Session session([&] {
+        for (Event event;; get_event_shortcuts(event)) {
+            if (event.is_press_in(bar.down_arrow))
+                repeat_while_held(bar, ScrollDirection::down, [&] { ++steps; });
+            if (event.is_press_in(bar.thumb))
+                drag_scroll_thumb(bar, 80, [&](int now) { first = now; });
+        }
+    });
+    session.click(bar.down_arrow.centre());
+    EXPECT_EQ(steps, 1);
+    session.hold(bar.down_arrow.centre());
+    session.wait(2s);
+    session.release();
+    EXPECT_NEAR(steps, 24, 4);
+
+    session.hold(bar.thumb.centre());
+    for (int y = bar.thumb.centre().y; y < 210; y += 7) session.move_mouse({110, y});
+    EXPECT_EQ(first, 80);
+}
+
+TEST_F(Windows, DiskAndPrinterFailuresAreToldInFrench) {
+    report_critical_error(CriticalError::drive_not_ready, Device::disk);
+    EXPECT_EQ(stroked_text(), " Lecteur non prêt !");
+    EXPECT_TRUE(check_printer());
+    world().printer_ready = false;
+    Session session([] { EXPECT_FALSE(check_printer()); });
+    EXPECT_SHOWS("Pas d'imprimante !");
+    session.press(Key::enter);
+}
+
+}  // namespace
+}  // namespace brindolet::test
