@@ -1,0 +1,62 @@
+#include "arithmetic/questions/evaluator.h"
+
+#include "support/session.h"
+
+namespace brindolet::vask {
+namespace {
+
+constexpr EvaluationMode POSITIVE{.positive_answers = true};
+constexpr EvaluationMode EXACT{.exact_division = true};
+
+TEST(Evaluator, IsExactInDecimal) {
+    const struct {
+        const char* text;
+        const char* value;
+        EvaluationMode mode;
+    } cases[] = {
+        {"2+3*4=", "14"},
+        {"8-6/2=", "5"},
+        {"((2+3)*4-1)*2=", "38"},
+        {"10/4*2=", "4"},
+        {"12+7<25", "19"},
+        {"1.5+1,25=", "2,75"},
+        {"0,1+0,2-0,3=", "0"},
+        {"0,3/0,1=", "3"},
+        {"2,1/3=", "0"},
+        {"(0-7)/2=", "-4"},
+        {"-0,5+0,25=", "-0,25"},
+        {"0,00001*0,00001=", "0,0000000001"},
+        {"9999999*9999999*9=", "899999820000009"},
+        {"0,25/0,5=", "0,5", EXACT},
+        {"990/0,01=", "99000", EXACT},
+        {"2-(7-5)=", "0", POSITIVE},
+        {"9+(2-7)=", "4", POSITIVE},
+        {"(2-7)*3+20=", "5", POSITIVE},
+    };
+    for (const auto& [text, value, mode] : cases) {
+        const Evaluation evaluation = evaluate_expression(text, mode);
+        ASSERT_TRUE(evaluation.value) << text;
+        EXPECT_EQ(evaluation.value->text(), value) << text;
+    }
+}
+
+TEST(Evaluator, SaysWhyItRefuses) {
+    const struct {
+        const char* text;
+        Refusal refusal;
+        EvaluationMode mode;
+    } cases[] = {
+        {"1+(5/0)*2=", Refusal::division_by_zero},  {"0/(2-2)=", Refusal::indeterminate},
+        {"1/3=", Refusal::endless_quotient, EXACT}, {"3+*4=", Refusal::malformed},
+        {"-5=", Refusal::negative, POSITIVE},       {"3-7+9=", Refusal::negative, POSITIVE},
+        {"5-(2-7)=", Refusal::negative, POSITIVE},  {"(2-7)*3=", Refusal::negative, POSITIVE},
+    };
+    for (const auto& [text, refusal, mode] : cases) {
+        const Evaluation evaluation = evaluate_expression(text, mode);
+        EXPECT_FALSE(evaluation.value) << text;
+        EXPECT_EQ(evaluation.refusal, refusal) << text;
+    }
+}
+
+}  // namespace
+}  // namespace brindolet::vask

@@ -1,0 +1,39 @@
+#include "arithmetic/lesson/judge.h"
+
+#include "arithmetic/questions.h"
+
+namespace brindolet::vask {
+namespace {
+
+TEST(Judge, TakesWhateverMakesTheEquationTrue) {
+    using enum QuestionKind;
+    const struct {
+        QuestionKind kind;
+        const char* question;
+        std::vector<Text> right;
+        std::vector<Text> wrong;
+    } cases[] = {
+        {result, "7*0,5=[3,5]", {"3,50", "03,5"}, {"35", "3", "3,51", ""}},
+        {result, "2-7-1=[-6]", {"-6,0"}, {"6", "-"}},
+        {missing_term, "[26]/4=6", {"24", "27"}, {"23", "28", ""}},
+        {missing_term, "0,25/[0,5]=0,5", {"0,5"}, {"0,4", "0,3", "0"}},
+        {missing_term, "[7]*0=0", {"3", "0"}, {""}},
+        {missing_term, "0/[7]=0", {"3"}, {"0"}},
+        {missing_term, "(2+[3])*4=20", {"3"}, {"5"}},
+        {operation_sign, "2[+]2=4", {"*"}, {"-", "/"}},
+        {operation_sign, "20[+]2=22", {"+"}, {"*"}},
+        {operation_sign, "0,7[*]1=0,7", {"/"}, {"+"}},
+        {operation_sign, "5[+]0=5", {"-"}, {"*", "/"}},
+        {comparison, "12+7[<]25", {"<"}, {"=", ">"}},
+    };
+    for (const auto& [kind, text, right, wrong] : cases) {
+        const Question question = question_from(kind, text);
+        for (const Text& typed : right)
+            EXPECT_TRUE(is_right_answer(question, typed)) << text << typed;
+        for (const Text& typed : wrong)
+            EXPECT_FALSE(is_right_answer(question, typed)) << text << typed;
+    }
+}
+
+}  // namespace
+}  // namespace brindolet::vask
