@@ -191,7 +191,8 @@ void bar_3d(PixelRect face, int depth, bool with_top) {
     rectangle(face);
     if (depth <= 0) return;
 
-    const Point away = bounded(Point{depth, -(depth * 3 / 4)});
+    depth = std::min(depth, COORDINATE_LIMIT);
+    const Point away{depth, -(depth * 3 / 4)};
     const Point top_right{face.right, face.top};
     const Point bottom_right{face.right, face.bottom};
     line(bottom_right, bottom_right + away);
