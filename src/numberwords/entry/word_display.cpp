@@ -60,7 +60,9 @@ void draw_number_words(std::int64_t number, PixelRect area, int line, WordColour
 }
 
 int count_number_lines(std::int64_t number, PixelRect area) {
-    return place_number(number, area, 0).back().place.next.line + 1;
+    // A frame that starts low down may take more than three lines, so no word is dropped.
+    constexpr int LOW_LINE = 10;
+    return place_number(number, area, LOW_LINE).back().place.next.line + 1;
 }
 
 bool fits_on_slate(const WordList& words) {

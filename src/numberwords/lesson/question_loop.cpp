@@ -18,6 +18,9 @@ namespace {
 
 constexpr int TRY_CLICK_HERTZ = 20;  // for each try gone by
 
+// Lets a pupil who is cut short stop typing: the next key would send the right answer away unread.
+constexpr Milliseconds TIMEOUT_PAUSE{1000};
+
 enum class TryEnd { settled, try_again, abandoned };
 
 int setting(ParameterId id) {
@@ -48,6 +51,7 @@ TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tal
     beep();
     screen.show_wrong_answer(current, answer, verdict);
     count_wrong_answer(tally);
+    if (answer.timed_out) delay(TIMEOUT_PAUSE);
     if (answer.timed_out || current.index + 1 >= setting(parameter::INSISTENCE)) {
         screen.show_correct_answer(current, answer);
         return TryEnd::settled;

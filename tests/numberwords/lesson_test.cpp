@@ -1,0 +1,247 @@
+#include "desk/desk.h"
+#include "numberwords/pupil.h"
+#include "numberwords/settings.h"
+#include "numberwords/trainer.h"
+
+namespace brindolet::tolba {
+namespace {
+
+using namespace test;
+
+class Tolba : public testing::Test {
+protected:
+    Tolba() { pupil.pass_title(); }
+
+    static void ask(int questions, int tries, int digits) {
+        set_parameter(parameter::QUESTION_COUNT, questions);
+        set_parameter(parameter::INSISTENCE, tries);
+        choices().level_flags() = {};
+        choices().level_flags()[digits - 1] = true;
+    }
+
+    // Settings that leave one number to draw.
+    static void ask_30030(int questions, int tries) {
+        ask(questions, tries, 5);
+        set_parameter(MIN_ZEROS, 3);
+        set_parameter(MIN_TENS, 3);
+        set_parameter(MAX_TENS, 3);
+    }
+
+    static const ResultRecord& best_result() { return desk().results.stored.at(0); }
+
+    void enter() { session.press(Key::enter); }
+
+    void press(std::initializer_list<Key> keys) {
+        for (const Key key : keys) session.press(key);
+    }
+
+    Session session{[] {
+        install_first_desks();
+        run_trainer(make_trainer());
+    }};
+    NumberPupil pupil{session};
+};
+
+TEST_F(Tolba, ALessonInDigitsRunsFromTheNameToTheRankedMark) {
+    ask(4, 2, 10);
+    set_parameter(parameter::COMMENTS, CHOICE_YES);
+    pupil.start_exercise("zoé");
+    const std::int64_t first = pupil.number_on_board();
+    EXPECT_EQ(count_pixels(BOARD_TEXT, Colour::yellow), 0);
+
+    pupil.answer_digits(71);
+    EXPECT_SHOWS("soixante et onze.");
+    EXPECT_SHOWS("Votre nombre est trop court !");
+    enter();
+    EXPECT_SHOWS("Ecrivez un autre nombre.");
+    EXPECT_EQ(pupil.number_on_board(), first) << "the wrong answer's words are wiped";
+    EXPECT_GT(count_pixels(BOARD_TEXT, Colour::yellow), 0);
+    for (int question = 0; question < 4; ++question) {
+        pupil.answer_digits(pupil.number_on_board());
+        EXPECT_GT(count_pixels(KEYPAD_DISPLAY, Colour::blue), 0);
+        enter();
+    }
+
+    session.wait(5s);
+    EXPECT_SHOWS("17 sur 20");
+    enter();
+    EXPECT_SHOWS("Zoé");
+    EXPECT_EQ(best_result().right_answers, 3);
+    EXPECT_EQ(best_result().wrong_answers, 1);
+    EXPECT_EQ(best_result().category, 1);
+    EXPECT_TRUE(desk().modified);
+}
+
+TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
+    pupil.choose_digits_to_words();
+    ask(2, 1, 9);
+    set_parameter(COUNT_ET, CHOICE_YES);
+    set_parameter(COUNT_HYPHENS, CHOICE_YES);
+    pupil.start_exercise("Léo");
+
+    std::string words = french(pupil.number_in_notebook());
+    pupil.answer_words(words);
+    EXPECT_EQ(pupil.slate(), words);
+    enter();
+
+    words = french(pupil.number_in_notebook());
+    pupil.click_words(words);
+    pupil.click_key(KEYBOARD_VALIDATE);
+    EXPECT_EQ(pupil.slate(), words);
+    enter();
+
+    EXPECT_SHOWS("20 sur 20");
+    enter();
+    EXPECT_EQ(best_result().right_answers, 2);
+    EXPECT_EQ(best_result().category, 2);
+}
+
+TEST_F(Tolba, WrongWordsGetTheirCommentAndAtLastTheSolution) {
+    pupil.choose_digits_to_words();
+    ask_30030(1, 3);
+    set_parameter(COUNT_HYPHENS, CHOICE_YES);
+    set_parameter(parameter::COMMENTS, CHOICE_YES);
+    pupil.start_exercise("Léo");
+
+    pupil.answer_words("trente-mille trente");
+    EXPECT_SHOWS("Pas de trait d'union !");
+    EXPECT_FALSE(shows("rajouté"));
+    EXPECT_EQ(pupil.slate(), "trente-mille trente") << "it waits";
+    enter();
+
+    pupil.answer_words("trente mille");
+    EXPECT_EQ(stroked_text(NOTEBOOK_MESSAGE), "Votre nombre s'écrit :30 000");
+    EXPECT_SHOWS("Votre réponse est incomplète !");
+    enter();
+
+    const auto keyboard = screen_pixels(SOLUTION_TEXT);
+    pupil.answer_words("trente trente");
+    EXPECT_SHOWS("Traduction impossible !");
+    EXPECT_EQ(stroked_text(SOLUTION_TEXT), "trente mille trente.");
+    enter();
+    EXPECT_SHOWS("0 sur 20");
+    EXPECT_EQ(count_pixels(SOLUTION_TEXT, Colour::yellow),
+              std::ranges::count(keyboard, Colour::yellow));
+}
+
+TEST_F(Tolba, EachTryHasTheTimeLimitAndATimeoutEndsTheQuestion) {
+    ask_30030(3, 3);
+    set_parameter(DELAY_SECONDS, 10);
+    pupil.start_exercise("Zoé");
+    session.wait(8s);
+    pupil.answer_digits(3);
+    enter();
+    session.wait(8s);
+    session.type("30030");
+    enter();
+    EXPECT_GT(count_pixels(KEYPAD_DISPLAY, Colour::blue), 0);
+    enter();
+
+    session.type("30030");
+    EXPECT_TRUE(session.wait_for("Validez votre réponse !", 12s));
+    enter();  // a moment too late, and not meant for what follows
+    EXPECT_SHOWS("Votre réponse était juste !");
+    enter();
+
+    EXPECT_TRUE(session.wait_for("Réfléchissez plus vite !", 12s));
+    EXPECT_SHOWS("Pas de réponse !");
+    EXPECT_TRUE(session.wait_for("Il fallait taper :30 030"));
+    enter();
+    EXPECT_SHOWS("13 sur 20");
+}
+
+TEST_F(Tolba, TheMarkCountsEveryTryAllowed) {
+    ask(66, 999, 1);
+    pupil.start_exercise("Zoé");
+    // Of 65 934 tries; counted in 16 bits they would be 398, and three errors would show.
+    for (int answer = 0; answer < 3 + 66; ++answer) {
+        pupil.answer_digits(answer < 3 ? 0 : pupil.number_on_board());
+        enter();
+    }
+    EXPECT_SHOWS("20 sur 20");
+}
+
+TEST_F(Tolba, AMenuLeavesTheAnswerAloneAndItsEndCommandAbandons) {
+    ask_30030(2, 1);
+    pupil.start_exercise("Zoé");
+    session.type("300");
+    press({Key::f10, Key::escape});
+    pupil.answer_digits(30);
+    enter();
+    session.press_ctrl('F');
+    EXPECT_SHOWS("Travail inachevé !");
+    enter();
+    EXPECT_EQ(best_result().right_answers, 1);
+    EXPECT_EQ(best_result().duration_text, "arrêt");
+    EXPECT_EQ(best_result().mark, 0);
+}
+
+TEST_F(Tolba, LevelsAreTickedForEachTypeAndOneIsNeeded) {
+    pupil.choose_digits_to_words();
+    EXPECT_TRUE(desk().modified);
+    session.press(Key::f10);
+    press({Key::right, Key::right, Key::enter, Key::down, Key::enter, Key::escape});
+    EXPECT_EQ(choices().level_flags_2, LevelFlags{});
+    EXPECT_EQ(choices().level_flags_1, (LevelFlags{true, true}));
+
+    session.press_ctrl('E');
+    EXPECT_SHOWS("Choisissez au moins un niveau");
+    enter();
+    EXPECT_FALSE(shows("Tapez votre nom"));
+}
+
+TEST_F(Tolba, TheKeypadWorksByArrowsMouseAndTypingAndLeavesNoKeyLit) {
+    const PixelRect keys{KEYPAD_AREA.left, keypad_key_rect(0, 0).top, KEYPAD_AREA.right,
+                         KEYPAD_AREA.bottom};
+    const auto unlit = screen_pixels(keys);
+    press({Key::end, Key::enter});  // nothing to validate: back to the 7
+    press({Key::enter, Key::up, Key::enter, Key::left, Key::down, Key::enter, Key::space});
+    session.click(keypad_key_rect(1, 1).centre());
+    session.type("1234569");
+    press({Key::backspace, Key::up, Key::enter});
+    session.click(keypad_key_rect(2, 3).centre());
+    EXPECT_SHOWS("Vous avez tapé : 71 051 234");
+    EXPECT_SHOWS("soixante et onze millions cinquante et un mille deux cent trente-quatre.");
+    EXPECT_TRUE(screen_pixels(keys) == unlit);
+
+    session.type("4");
+    session.press(Key::escape);
+    EXPECT_EQ(stroked_text(BOARD_TEXT), "");
+    EXPECT_TRUE(screen_pixels(keys) == unlit);
+}
+
+TEST_F(Tolba, ErasingAWordBringsThePluralBackAndLeavesNoTrace) {
+    pupil.choose_digits_to_words();
+    const auto unlit = screen_pixels(KEYBOARD_AREA);
+    pupil.click_words("deux cent");
+    const auto slate = screen_pixels(ANSWER_AREA);
+    pupil.click_words("vingt-huit");
+    EXPECT_EQ(pupil.slate(), "deux cent vingt-huit");
+    session.press(Key::backspace);
+    EXPECT_EQ(pupil.slate(), "deux cent vingt-");
+    pupil.click_key(KEYBOARD_ERASE);
+    EXPECT_EQ(pupil.slate(), "deux cents");
+    EXPECT_TRUE(screen_pixels(ANSWER_AREA) == slate);
+
+    press({Key::home, Key::up, Key::enter, Key::end, Key::enter});
+    EXPECT_EQ(pupil.slate(), "deux cents millions");
+    EXPECT_SHOWS("200 000 000");
+    EXPECT_TRUE(screen_pixels(KEYBOARD_AREA) == unlit);
+}
+
+TEST_F(Tolba, AFreeTranslationGivesItsRemarksAndMakesWayForTheMenus) {
+    pupil.choose_digits_to_words();
+    pupil.answer_words("un mille");
+    EXPECT_SHOWS("On dit 'mille' et non 'un mille' !");
+    enter();
+    EXPECT_SHOWS("1 000");
+
+    pupil.type_words("un");
+    session.move_mouse(*find_text("Menu"));
+    session.wait(1s);
+    EXPECT_SHOWS("Chiffres en lettres");
+    EXPECT_TRUE(desk().results.stored.empty());
+}
+
+}  // namespace
+}  // namespace brindolet::tolba

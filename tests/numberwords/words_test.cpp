@@ -1,0 +1,202 @@
+#include "numberwords/entry/word_keyboard.h"
+#include "numberwords/french.h"
+#include "numberwords/lesson/judge.h"
+#include "numberwords/screen_layout.h"
+#include "numberwords/words/reading.h"
+#include "numberwords/words/spelling.h"
+#include "support/session.h"
+#include "toolkit/random.h"
+
+namespace brindolet::tolba {
+namespace {
+
+using test::french;
+
+constexpr LinkRules STRICT{.count_et = true, .count_hyphens = true};
+
+// The list that the keys of `words` leave; a refused key changes nothing.
+WordList typed(const std::string& words) {
+    WordList list;
+    for (const std::string& label : test::key_labels(words)) {
+        list = add_keyboard_word(list, label).value_or(list);
+    }
+    return list;
+}
+
+std::string written(const WordList& words) {
+    Text text;
+    for (int i = 0; i < std::ssize(words); ++i) {
+        if (i > 0 && words[i - 1].link != WordLink::hyphen) text += ' ';
+        text += word_text(words, i) + link_text(words[i].link);
+    }
+    return text.to_utf8();
+}
+
+Verdict judged(const std::string& words, std::int64_t expected, LinkRules rules) {
+    const WordList list = typed(words);
+    return judge_answer({.words = list, .value = words_to_value(list).value}, expected, rules);
+}
+
+void expect_round_trip(std::int64_t number) {
+    const std::string spelling = french(number);
+    const WordList list = typed(spelling);
+    const WordsReading reading = words_to_value(list);
+    EXPECT_EQ(written(digits_to_words(number)), spelling);
+    EXPECT_EQ(written(list), spelling);
+    EXPECT_EQ(reading.value, number) << spelling;
+    EXPECT_TRUE(reading.remarks.empty()) << spelling;
+    EXPECT_TRUE(judge_answer({.words = list, .value = reading.value}, number, STRICT).right)
+        << spelling;
+}
+
+TEST(Words, EveryNumberBelowTenThousandIsSpeltTypedReadAndJudgedAlike) {
+    for (int number = 1; number < 10'000 && !HasFailure(); ++number) expect_round_trip(number);
+}
+
+TEST(Words, LargeNumbersAreSpeltTypedReadAndJudgedAlike) {
+    const std::array awkward{0, 0, 0, 1, 21, 71, 80, 80, 81, 91, 100, 101, 180, 200, 280, 900};
+    Random random;
+    for (int i = 0; i < 20'000 && !HasFailure(); ++i) {
+        std::int64_t number = random.below(3) == 0 ? 0 : random.below(10);
+        for (int classes = 0; classes < 3; ++classes) {
+            const bool any = random.below(4) == 0;
+            number = number * 1000 + (any ? random.below(1000) : awkward[random.below(16)]);
+        }
+        if (number != 0) expect_round_trip(number);
+    }
+}
+
+TEST(Words, TheBoardWritesPluralsAndTheFinalDot) {
+    const std::vector<std::pair<std::int64_t, std::string>> cases{
+        {0, "zéro."},
+        {180, "cent quatre-vingts."},
+        {200, "deux cents ."},
+        {80'000, "quatre-vingt mille ."},
+        {101'000, "cent un mille ."},
+        {200'000, "deux cent mille ."},
+        {1'001'000, "un million mille ."},
+        {21'000'071, "vingt et un millions soixante et onze."},
+        {80'000'000, "quatre-vingts millions ."},
+        {200'300'000, "deux cents millions trois cent mille ."},
+        {1'001'000'091, "un milliard un million quatre-vingt-onze."},
+    };
+    for (const auto& [number, text] : cases) {
+        const WordList words = digits_to_words(number);
+        EXPECT_EQ(written(words) + final_dot(words).to_utf8(), text);
+    }
+}
+
+TEST(Words, TheKeyboardRefusesStrayLinksAndAFiftiethWord) {
+    EXPECT_EQ(written(typed("- et vingt - et - deux")), "vingt-deux");
+    EXPECT_EQ(written(typed("quatre vingt -")), "quatre vingt-");
+    EXPECT_TRUE(add_keyboard_word(WordList(48, {1}), "un"));
+    EXPECT_FALSE(add_keyboard_word(WordList(49, {1}), "un"));
+}
+
+TEST(Words, LettersPressAKeyAsSoonAsOnlyOneBeginsWithThem) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"quat", ""},   {"quatr", "quatre "},   {"V-DE", "vingt - deux "},
+        {"cinq", ""},   {"cinq ", "cinq "},     {"cinqu", "cinquante "},
+        {"qxu", "un "}, {"milli ", "million "}, {"mille", "mille "},
+    };
+    for (const auto& [letters, labels] : cases) {
+        Typing typing;
+        std::string pressed;
+        for (const char letter : letters) {
+            typing = type_on_word_keyboard(typing, letter);
+            if (typing.pressed) pressed += KEYBOARD_WORDS[*typing.pressed].label + std::string(" ");
+        }
+        EXPECT_EQ(pressed, labels) << letters;
+    }
+    EXPECT_FALSE(type_on_word_keyboard({.lit = KEYBOARD_ERASE}, ' ').pressed);
+    EXPECT_FALSE(type_on_word_keyboard({.lit = KEYBOARD_VALIDATE}, ' ').pressed);
+}
+
+TEST(Words, OddListsAreReadOrRefused) {
+    struct Case {
+        std::string words;
+        std::optional<std::int64_t> value;
+        std::vector<Text> remarks;
+    };
+    const Text un_cent = "On dit 'cent' et non 'un cent' !";
+    const std::vector<Case> cases{
+        {"onze cent", 1100},
+        {"un cent", 100, {un_cent}},
+        {"vingt un cent", 2100, {un_cent}},
+        {"dix un cent", {}, {un_cent}},
+        {"un mille", 1000, {"On dit 'mille' et non 'un mille' !"}},
+        {"million deux", {}, {"Combien de millions ?"}},
+        {"milliard", {}, {"Combien de milliards ?"}},
+        {""},
+        {"dix un"},
+        {"dix cent"},
+        {"trois vingt"},
+        {"vingt dix"},
+        {"trente onze"},
+        {"soixante vingt"},
+        {"cent cent"},
+        {"mille mille"},
+        {"mille million"},
+        {"deux milliard million"},
+        {"neuf cent milliard", 900'000'000'000},
+        {"neuf cent milliard neuf cent milliard"},
+        {"six cent six cent six cent six cent six cent six cent milliard"},
+    };
+    for (const Case& test : cases) {
+        const WordsReading reading = words_to_value(typed(test.words));
+        EXPECT_EQ(reading.value, test.value) << test.words;
+        EXPECT_EQ(reading.remarks, test.remarks) << test.words;
+    }
+}
+
+TEST(Judge, AWrongLinkIsAFaultOnlyUnderItsOwnSetting) {
+    struct Case {
+        std::string words;
+        std::int64_t number;
+        bool about_et;
+        Text message;
+    };
+    const std::vector<Case> cases{
+        {"cent-deux", 102, false, "Pas de trait d'union !"},
+        {"cent et un", 101, true, "Mais... pas de 'et' !"},
+        {"vingt un", 21, true, "Attention : ...et..!"},
+        {"vingt-un", 21, true, "Attention : ...et..!"},
+        {"vingt deux", 22, false, "Les traits d'union ?"},
+        {"quatre-vingt et un", 81, false, "Les traits d'union ?"},
+    };
+    for (const Case& test : cases) {
+        const Verdict counted = judged(test.words, test.number, {test.about_et, !test.about_et});
+        EXPECT_FALSE(counted.right) << test.words;
+        EXPECT_EQ(counted.link_fault, test.message) << test.words;
+        EXPECT_TRUE(judged(test.words, test.number, {!test.about_et, test.about_et}).right);
+    }
+    EXPECT_FALSE(judged("vingt trois", 22, STRICT).link_fault);
+    EXPECT_TRUE(judged("douze cent vingt-deux", 1222, STRICT).right);
+}
+
+TEST(Judge, CommentsSayWhereTheWordsGoWrong) {
+    const std::vector<std::tuple<std::string, std::int64_t, Text>> cases{
+        {"huit", 7, "Le premier mot est faux !"},
+        {"sept mille", 7, "N'avez-vous pas rajouté des mots ?"},
+        {"deux mille", 2003, "Votre réponse est incomplète !"},
+        {"quatre-vingts", 83, "Votre réponse est incomplète !"},
+        {"trente-deux", 22, "Votre réponse est fausse dès le premier mot : 'trente'"},
+        {"vingt-trois", 22, "Dommage ! Seul le dernier mot 'trois' est faux !"},
+        {"deux cent trois", 200, "Dommage ! Seul le dernier mot 'trois' est faux !"},
+        {"vingt-trois mille", 22, "C'est faux à partir de 'trois'..."},
+        {"deux cents", 2000, "C'est faux à partir de 'cents'..."},
+    };
+    for (const auto& [words, number, comment] : cases) {
+        EXPECT_EQ(compare_words(typed(words), number), comment) << words;
+    }
+}
+
+TEST(Judge, CommentsOnDigitsPutLengthBeforeSize) {
+    EXPECT_EQ(compare_digits("12345", 1234), "Votre nombre est trop long !");
+    EXPECT_EQ(compare_digits("999", 1234), "Votre nombre est trop court !");
+    EXPECT_EQ(compare_digits("1243", 1234), "Votre nombre est trop grand !");
+    EXPECT_EQ(compare_digits("1034", 1234), "Votre nombre est trop petit !");
+}
+
+}  // namespace
+}  // namespace brindolet::tolba
