@@ -75,8 +75,8 @@ void draw_bomb(PixelRect /*sheet*/) {
     ball.fill(oval({3, 28}, 25, 4), veil(black));
     ball.model(disc({}, 27.6), IRON, 11);
     ball.fill(stroke("O0 0 21 21 222 262 O0 0 21 21 203 204", 4), white);
-    ball.with_line(1).model(box({-10, -9, 11, 9}, 4), GOLD, 2);
-    ball.fill(box({-8, -7, 9, 7}, 2), black);
+    ball.with_line(1).model(box({-10, -8, 10, 8}, 4), GOLD, 2);
+    ball.fill(box({-8, -6, 8, 6}, 2), black);
 }
 
 // --- The faces ---
@@ -105,7 +105,7 @@ void draw_happy_face(PixelRect sheet) {
 }
 
 void draw_sorry_face(PixelRect sheet) {
-    const Easel head = draw_head(middle_of(sheet) + Vec{-14, 0}, 8);
+    const Easel head = draw_head(middle_of(sheet) + Vec{-14, 0}, 0);
     head.fill(paired(oval({6.5, -2}, 2.6, 3.6)), black);
     head.fill(disc({-7.2, -3.4}, 1) | disc({5.8, -3.4}, 1), white);
     head.fill(paired(stroke("M4 -11 Q7 -8 11.5 -7.5", 2)), black);

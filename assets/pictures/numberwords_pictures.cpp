@@ -98,7 +98,7 @@ void draw_validate_key(PixelRect key) {
 
 void draw_word_keyboard(PixelRect sheet) {
     const Shape tray = box({sheet.left + 1, sheet.top + 1, sheet.right - 2, sheet.bottom - 1}, 6);
-    SCREEN.with_line(1).model(tray, {light_blue, blue, blue, blue}, 5);
+    SCREEN.with_line(1).model(tray, OAK, 2);
     for (int key = 0; key < KEYBOARD_ERASE; ++key) {
         const std::string_view word = KEYBOARD_WORDS[key].label;
         const PixelRect rect = keyboard_key_rect(key);

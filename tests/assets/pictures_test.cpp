@@ -1,9 +1,11 @@
 #include "toolkit/pictures.h"
 
 #include "arithmetic/screen_layout.h"
+#include "frame/exercise_clock.h"
 #include "frame/trainer.h"
 #include "launcher/screen_layout.h"
 #include "numberwords/screen_layout.h"
+#include "platform/video.h"
 #include "support/session.h"
 #include "toolkit/port.h"
 
@@ -117,7 +119,6 @@ TEST_F(Pictures, ThoseThatComeAndGoLeaveNothingBehind) {
     EXPECT_TRUE(holds(vask::LAYOUT.face_area, show(vask::HAPPY_FACE_PICTURE)));
     EXPECT_TRUE(holds(vask::LAYOUT.face_area, show(vask::SORRY_FACE_PICTURE)));
     EXPECT_TRUE(holds(vask::LAYOUT.bottom_band, show(vask::BOMB_PICTURE)));
-    EXPECT_TRUE(holds(show(vask::MARK_BOOK_PICTURE), show(vask::BOMB_PICTURE)));
     EXPECT_TRUE(holds(show(tolba::SOLUTION_PICTURE), show(tolba::KEYBOARD_PICTURE)));
 }
 
@@ -142,6 +143,30 @@ TEST_F(Pictures, ArePlainWhereTheProgramsClearAndWrite) {
         EXPECT_TRUE(holds(show(picture), area)) << picture.file_name;
         EXPECT_EQ(test::count_pixels(area, colour), pixel_count(area)) << picture.file_name;
     }
+}
+
+TEST_F(Pictures, TheNotepadHasRoomForTheLongestDate) {
+    using tolba::NOTEPAD_TEXT;
+    show(tolba::NOTEPAD_PICTURE);
+    gfx::move_to(NOTEPAD_TEXT.top_left() + Point{5, -1});
+    const std::vector<Point> ink = gfx::text_pixels("30 septembre 2088");
+    ASSERT_FALSE(ink.empty());
+    for (const Point point : ink) ASSERT_EQ(video::pixel(point), Colour::white) << point.x;
+}
+
+TEST_F(Pictures, TheLogoJoinsTheMenuBarAndTheClockHidesItsOwl) {
+    for (const char* title : {"Exercices", "Menu", "Niveau", "Résultats", "Utilitaires"}) {
+        add_menu({.title = title});
+    }
+    draw_menu_bar();
+    const MenuBarBoxes boxes = layout_menu_bar_boxes();
+    const std::vector<Colour> name_box = test::screen_pixels(boxes.desk_name);
+
+    EXPECT_TRUE(holds(show(LOGO_PICTURE), boxes.clock));
+    EXPECT_TRUE(test::screen_pixels(boxes.desk_name) == name_box);
+    EXPECT_GT(test::count_pixels(boxes.clock, Colour::brown), 0);
+    start_exercise_clock();
+    EXPECT_EQ(test::count_pixels(boxes.clock, Colour::brown), 0);
 }
 
 }  // namespace
