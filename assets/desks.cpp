@@ -3,16 +3,12 @@
 #include <system_error>
 
 #include "arithmetic/settings.h"
+#include "data_file.h"
 #include "desk/files/file_images.h"
 #include "numberwords/settings.h"
 
 namespace brindolet {
 namespace {
-
-bool write_image(const Path& directory, const Text& name, const Bytes& image) {
-    File file(directory / name.to_utf8(), Access::read_write_create, Sharing::unrestricted);
-    return file.is_open() && file.rewrite(image, File::Tail::cut);
-}
 
 bool write_first_desk(const Path& directory, const DeskFormat& format, void (*tick_menus)()) {
     format.choices.reset();
@@ -21,8 +17,8 @@ bool write_first_desk(const Path& directory, const DeskFormat& format, void (*ti
                         .parameters = {.settings = default_parameter_set(format.settings.rows),
                                        .lengths = default_parameter_set(format.lengths.rows)},
                         .choices = format.choices.encode()};
-    return write_image(directory, desk.name, encode_desk_file(desk)) &&
-           write_image(directory, format.list_file, encode_desk_list_file(desk.name));
+    return save_data_file(directory / desk.name.to_utf8(), encode_desk_file(desk)) &&
+           save_data_file(directory / format.list_file.to_utf8(), encode_desk_list_file(desk.name));
 }
 
 void tick_multiplication() {

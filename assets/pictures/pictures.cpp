@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "data_file.h"
 #include "pictures/artwork.h"
 #include "platform/graphics.h"
 #include "platform/video.h"
@@ -36,10 +37,7 @@ bool make_picture(const art::Artwork& artwork, const Path& data_dir) {
         std::cerr << artwork.place.file_name << " is too large: " << content.size() << " bytes\n";
         return false;
     }
-    File file(data_dir / artwork.place.file_name, Access::read_write_create, Sharing::unrestricted);
-    if (file.is_open() && file.rewrite(content, File::Tail::cut)) return true;
-    std::cerr << "Cannot write " << artwork.place.file_name << '\n';
-    return false;
+    return save_data_file(data_dir / artwork.place.file_name, content);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace brindolet {
 
-// Writes every ".tif" file into `data_dir`; false, after a line on standard error, when one fails.
+// Writes every ".tif" file into `data_dir`. False when one is too large or cannot be written.
 bool make_pictures(const Path& data_dir);
 
 }  // namespace brindolet
