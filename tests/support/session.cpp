@@ -51,6 +51,12 @@ const Path& program_folder() {
     return FOLDER.path;
 }
 
+void reset_program_folder() {
+    fs::remove_all(program_folder());
+    fs::create_directory(program_folder());
+    copy_files(DATA_DIR, program_folder());
+}
+
 void install_first_desks() {
     copy_files(Path(DATA_DIR) / "desks", program_folder());
 }

@@ -49,6 +49,7 @@ World& world();
 
 // The test's own program directory. It starts with the fonts and the pictures, and no desk.
 const Path& program_folder();
+void reset_program_folder();
 // Adds the first desks and the desk list files that the packages ship.
 void install_first_desks();
 
