@@ -1,0 +1,300 @@
+#include "desk/files/desk_files.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "desk/desk_fixture.h"
+#include "desk/files/file_images.h"
+
+namespace brindolet::test {
+namespace {
+
+constexpr int SHARED = 2;
+constexpr const char* RETRY = "Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?";
+
+// "CM2.ZEP", on disk with two results, and in memory.
+void start_with_class_desk(int stations = 1) {
+    start_desk(vask::make_desk_format(), stations);
+    write_desk("CM2.ZEP", ranked_results(2));
+    ASSERT_TRUE(load_desk_file(program_folder(), "cm2.zep"));
+}
+
+SaveOutcome save_in_place() {
+    return save_desk_file(desk().home_dir, desk().name);
+}
+
+File hold(const Path& name) {
+    return {in_folder(name), Access::read_write, Sharing::deny_all};
+}
+
+void answer_yes(Session& session) {
+    session.type("o");
+    session.press(Key::enter);
+}
+
+// --- Start-up ---
+
+TEST(StartUp, LoadsTheDeskThatTheListFileNames) {
+    start_desk();
+    write_desk("CM2.ZEP", ranked_results(2));
+    write_file(in_folder("BURVASK.BUR"), encode_desk_list_file("CM2.ZEP"));
+    load_start_up_desk();
+    EXPECT_EQ(copy_desk_name_without_extension(), "CM2");
+    EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
+}
+
+TEST(StartUp, TheBuiltInDeskTakesOverTheResultsStoredUnderItsName) {
+    start_desk();
+    write_desk("DEFAUT.ZEP", ranked_results(2));
+    write_desk("A/B.ZEP");
+    write_file(in_folder("burvask.bur"), encode_desk_list_file("A/B.ZEP"));
+    Session session(load_start_up_desk);
+    ASSERT_SHOWS("Bureau absent ! Chargement du résident.");
+    session.press(Key::enter);
+    EXPECT_EQ(desk().name, "DEFAUT.ZEP");
+    EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
+}
+
+TEST(StartUp, ANetworkEditionEndsWithoutItsListFile) {
+    start_desk(tolba::make_desk_format(), SHARED);
+    Session session(load_start_up_desk);
+    ASSERT_SHOWS(RETRY);
+    session.press(Key::enter);
+    ASSERT_SHOWS("Utilisation impossible. Fichier BURTOLBA.BUR non trouvé !");
+    session.press(Key::enter);
+    EXPECT_EQ(world().exit_code, 0);
+}
+
+TEST(StartUp, TheSingleStationBuildMakesItsListFileAndKeepsItsOwnResults) {
+    start_desk(tolba::make_single_station_desk_format());
+    Session session(load_start_up_desk);
+    ASSERT_SHOWS("Bureau absent !");
+    session.press(Key::enter);
+    EXPECT_TRUE(exists(in_folder("burtolba.bur")));
+
+    add_result(make_result("Léa", 12));
+    EXPECT_EQ(save_in_place(), SaveOutcome::saved);
+    EXPECT_EQ(names_in_file("DEFAUT.RKI"), Names{"Léa"});
+    EXPECT_FALSE(exists(in_folder("DEFAUT.RZE")));
+    EXPECT_TRUE(desk().modified);
+}
+
+// --- One station ---
+
+TEST(DeskFiles, ASaveComesBackAndAClearedListStaysCleared) {
+    start_with_class_desk();
+    set_parameter(parameter::QUESTION_COUNT, 26);
+    add_result(make_result("Léa", 20));
+    ASSERT_EQ(save_in_place(), SaveOutcome::saved);
+    EXPECT_FALSE(desk().modified);
+
+    init_desk(vask::make_desk_format());
+    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+    EXPECT_EQ(desk().parameters.value(parameter::QUESTION_COUNT), 26);
+    EXPECT_EQ(names_in_memory(), (Names{"Léa", "E1", "E2"}));
+
+    desk().results.stored.clear();
+    ASSERT_EQ(save_in_place(), SaveOutcome::saved);
+    EXPECT_EQ(read_file(in_folder("CM2.RZE")), (Bytes{0, 0}));
+}
+
+TEST(DeskFiles, ALoadThatFailsChangesNothing) {
+    start_with_class_desk();
+    write_desk("SHORT.ZEP");
+    resize_file(in_folder("SHORT.ZEP"), file_size(in_folder("SHORT.ZEP")) - 1);
+    copy_file(in_folder("CM2.ZEP"), in_folder("RENAMED.ZEP"));
+    set_parameter(parameter::QUESTION_COUNT, 7);
+    vask::choices().level_operation = 3;
+
+    for (const char* name : {"MISSING.ZEP", "SHORT.ZEP", "RENAMED.ZEP", "./CM2.ZEP"}) {
+        EXPECT_FALSE(load_desk_file(program_folder(), name)) << name;
+    }
+    EXPECT_EQ(desk().name, "CM2.ZEP");
+    EXPECT_EQ(desk().parameters.value(parameter::QUESTION_COUNT), 7);
+    EXPECT_EQ(vask::choices().level_operation, 3);
+    EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
+}
+
+TEST(DeskFiles, ResultsThatCouldNotBeReadAreNotWipedByTheNextSave) {
+    start_desk();
+    write_desk("CM2.ZEP", ranked_results(2));
+    // Nobody can open a directory in the file's place, whatever their rights.
+    rename(in_folder("CM2.RZE"), in_folder("away"));
+    create_directory(in_folder("CM2.RZE"));
+    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+    add_result(make_result("Léa", 20));
+    EXPECT_EQ(save_in_place(), SaveOutcome::failed);
+    EXPECT_TRUE(desk().modified);
+
+    remove(in_folder("CM2.RZE"));
+    rename(in_folder("away"), in_folder("CM2.RZE"));
+    EXPECT_EQ(save_in_place(), SaveOutcome::saved);
+    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"Léa", "E1", "E2"}));
+}
+
+TEST(DeskFiles, TheOtherTrainersResultsAreNeitherReadNorOverwritten) {
+    const Bytes theirs = encode_results_file(ranked_results(2), ResultLayout::number_words);
+    for (const int stations : {1, SHARED}) {
+        in_own_process([&] {
+            start_desk(vask::make_desk_format(), stations);
+            write_desk("CM2.ZEP");
+            write_file(in_folder("CM2.RZE"), theirs);
+            ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+            add_result(make_result("Léa", 20));
+            EXPECT_EQ(save_in_place(), SaveOutcome::failed);
+            EXPECT_EQ(names_in_memory(), Names{"Léa"});
+        });
+        EXPECT_EQ(read_file(in_folder("CM2.RZE")), theirs);
+    }
+}
+
+TEST(DeskFiles, AFullDiskLeavesTheFilesLoadableWithTheirResults) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    // No room for the desk file; then room for it, but not for the results.
+    for (const rlim_t room : {600, 2000}) {
+        in_own_process([&] {
+            start_with_class_desk();
+            for (const ResultRecord& result : ranked_results(20)) add_result(result);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit full_disk{room, limit.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full_disk);
+            const SaveOutcome outcome = save_in_place();
+            setrlimit(RLIMIT_FSIZE, &limit);
+
+            EXPECT_EQ(outcome, SaveOutcome::failed);
+            EXPECT_TRUE(desk().modified);
+            EXPECT_EQ(names_in_memory().size(), 22U);
+            EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+            EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
+        });
+    }
+}
+
+TEST(DeskFiles, CoveringANamesakeInAnotherDirectoryIsAskedFirst) {
+    start_with_class_desk();
+    write_desk("B/CM2.ZEP", {make_result("Léa", 20)});
+    Call<SaveOutcome> save([] { return save_desk_file(in_folder("B"), "CM2"); });
+    ASSERT_SHOWS("Voulez-vous recopier CM2.ZEP dans CM2.ZEP (O/N) ?");
+    save.press(Key::enter);
+    EXPECT_EQ(save.answer(), SaveOutcome::declined);
+    EXPECT_EQ(names_in_file("B/CM2.RZE"), Names{"Léa"});
+    EXPECT_EQ(desk().home_dir, program_folder());
+}
+
+TEST(SavePrompt, WithoutAWritableListFileNothingIsSavedAndTheProgramGoesOn) {
+    start_desk(tolba::make_single_station_desk_format());
+    create_directory(in_folder("burtolba.bur"));
+    add_result(make_result("Léa", 20));
+    Call<bool> prompt(ask_save_modified_desk);
+    ASSERT_SHOWS("Voulez-vous sauvegarder DEFAUT (O/N) ?");
+    prompt.press(Key::enter);
+    ASSERT_SHOWS("Bureau non sauvegardé !");
+    prompt.press(Key::enter);
+    EXPECT_EQ(prompt.answer(), false);
+    EXPECT_TRUE(desk().modified);
+}
+
+// --- Several stations ---
+
+TEST(SharedDesk, ABusyResultsFileIsMergedOnceItIsFree) {
+    start_desk(vask::make_desk_format(), SHARED);
+    write_desk("CM2.ZEP", ranked_results(2));
+    std::optional<File> other_station = hold("CM2.RZE");
+    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+    add_result(make_result("Léa", 20));
+
+    std::vector<SaveOutcome> outcomes;
+    Session session([&] {
+        outcomes.push_back(save_in_place());
+        outcomes.push_back(save_in_place());
+    });
+    ASSERT_SHOWS(RETRY);
+    session.press(Key::enter);
+    EXPECT_EQ(names_in_memory(), Names{"Léa"});
+    answer_yes(session);
+    ASSERT_SHOWS(RETRY);
+    other_station.reset();
+    answer_yes(session);
+    EXPECT_EQ(outcomes, (std::vector{SaveOutcome::failed, SaveOutcome::saved}));
+    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"Léa", "E1", "E2"}));
+}
+
+TEST(SharedDesk, DeletingAResultKeepsWhatOthersSavedAndWhatIsStillUnsaved) {
+    start_with_class_desk(SHARED);
+    add_result(make_result("Mine", 0.5F));
+    write_desk("CM2.ZEP", merge_results_snapshot(ranked_results(2), {make_result("Theirs", 5)}));
+
+    Session session(delete_chosen_results);
+    EXPECT_SHOWS("Theirs");
+    EXPECT_EQ(hold("CM2.RZE").error(), OpenError::busy);
+    session.press(Key::del);
+    session.press(Key::escape);
+    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"Theirs", "E2", "Mine"}));
+    EXPECT_TRUE(desk().modified);
+}
+
+TEST(SharedDesk, ADeletionThatCannotReachTheFileSaysSo) {
+    start_with_class_desk(SHARED);
+    const File other_station = hold("CM2.RZE");
+    Session session(delete_chosen_results);
+    session.press(Key::del);
+    session.press(Key::escape);
+    EXPECT_SHOWS("Erreur d'écriture !");
+    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"E1", "E2"}));
+}
+
+TEST(SharedDesk, ClearingAllResultsOnlyClearsThisStation) {
+    start_with_class_desk(SHARED);
+    set_parameter(parameter::STATUS_LINE, CHOICE_YES);
+    add_result(make_result("Mine", 20));
+    Session session(delete_all_results);
+    EXPECT_SHOWS("Seuls les résultats de ce poste seront effacés...");
+    session.press(Key::escape);
+    answer_yes(session);
+    EXPECT_EQ(names_in_memory(), Names{});
+
+    EXPECT_EQ(save_in_place(), SaveOutcome::saved);
+    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"E1", "E2"}));
+}
+
+// Adds a result, waits for `gate` to be closed, and saves, answering yes to every question.
+[[noreturn]] void run_station(int number, int gate) {
+    add_result(make_result("Poste " + std::to_string(number), static_cast<float>(number % 7)));
+    char unused = 0;
+    if (read(gate, &unused, 1) != 0) _exit(EXIT_FAILURE);
+    Call<bool> prompt(ask_save_modified_desk);
+    while (!prompt.ended()) answer_yes(prompt);
+    _exit(prompt.answer() == true && !desk().modified ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+TEST(SharedDesk, TwentyFiveStationsSaveAtOnceAfterOneWasKilledHoldingTheFile) {
+    constexpr int STATIONS = 25;
+    start_with_class_desk(STATIONS);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const File held = hold("CM2.RZE");
+        raise(SIGSTOP);
+    }
+    waitpid(holder, nullptr, WUNTRACED);
+    EXPECT_EQ(hold("CM2.RZE").error(), OpenError::busy);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    std::array<int, 2> gate{};
+    ASSERT_EQ(pipe(gate.data()), 0);
+    for (int number = 0; number < STATIONS; ++number) {
+        if (fork() != 0) continue;
+        close(gate[1]);
+        run_station(number, gate[0]);
+    }
+    close(gate[1]);
+    for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
+    EXPECT_EQ(names_in_file("CM2.RZE").size(), 2U + STATIONS);
+}
+
+}  // namespace
+}  // namespace brindolet::test

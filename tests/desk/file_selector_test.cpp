@@ -1,0 +1,248 @@
+#include <filesystem>
+
+#include "desk/desk_fixture.h"
+#include "desk/files/desk_files.h"
+#include "desk/files/file_images.h"
+#include "desk/selector/selector_state.h"
+
+namespace brindolet::test {
+namespace {
+
+// Screen cells of the arithmetic trainer's selector.
+const Point PARENT_BUTTON = cell_centre(20, 14);
+const Point DOWN_ARROW = cell_centre(36, 25);
+const Point THUMB_TOP = cell_centre(36, 17);
+constexpr int FIRST_ROW = 17;
+
+Text first_entry() {
+    return row_text(FIRST_ROW).from(20).first(7);
+}
+
+Call<bool> selector(SelectorMode mode) {
+    return Call<bool>([mode] { return run_desk_file_selector(mode); });
+}
+
+void enter_name(Session& session, const Text& name) {
+    for (int i = 0; i < 12; ++i) session.press(Key::backspace);
+    session.type(name);
+    session.press(Key::enter);
+}
+
+Text listed_desk() {
+    return decode_desk_list_file(read_file(in_folder("burvask.bur")));
+}
+
+FileSelectorState state_in_folder(SelectorMode mode) {
+    return start_file_selector(mode, make_search_path(program_folder(), "*.zep"), "DEFAUT.ZEP",
+                               "ZEP");
+}
+
+TEST(FileList, DirectoriesComeFirstThenMatchingFilesAtMost300) {
+    start_desk();
+    for (const char* file :
+         {"b.zep", "A.ZEP", "zoo/X.ZEP", "Année 1994.95 bis/X.ZEP", ".git/X.ZEP"}) {
+        write_desk(file);
+    }
+    std::vector<Text> texts;
+    for (const SelectorEntry& entry : list_directory_entries({program_folder(), "*.zep"})) {
+        texts.push_back(entry_text(entry));
+    }
+    EXPECT_EQ(texts,
+              (std::vector<Text>{"#Année 1994.9", "#zoo", " A.ZEP", " b.zep", " --------.---"}));
+    EXPECT_EQ(list_directory_entries({program_folder(), "?.r*"}).size(), 5U);
+
+    for (int i = 0; i < 310; ++i) write_file(in_folder(std::to_string(i) + ".ZEP"), {});
+    EXPECT_EQ(list_directory_entries({program_folder(), "*.zep"}).size(), 301U);
+}
+
+TEST(FileList, OnlyOpeningCompletesTheFirstLettersOfAName) {
+    start_desk();
+    for (const char* file : {"CM2.ZEP", "CE.ZEP", "CE1.ZEP"}) write_desk(file);
+    const std::vector<std::array<Text, 3>> typed_opened_written{
+        {"cm", "CM2.ZEP", "cm"},
+        {"cm2", "CM2.ZEP", "CM2.ZEP"},
+        {"CE", "CE.ZEP", "CE.ZEP"},
+        {"CE.ABC", "CE.ABC", "CE.ABC"},
+        {"", "", ""},
+    };
+    for (const auto& [typed, opened, written] : typed_opened_written) {
+        for (const auto mode : {SelectorMode::open, SelectorMode::save, SelectorMode::remove}) {
+            FileSelectorState state = state_in_folder(mode);
+            state.name_field.set_text(typed);
+            EXPECT_EQ(chosen_name(state), mode == SelectorMode::open ? opened : written);
+        }
+    }
+}
+
+TEST(SearchPath, ALongOneIsShownByItsEndAndReadBack) {
+    const Path deep = in_folder("un répertoire au nom vraiment très long/cm2");
+    create_directories(deep / "a");
+    const SearchPath current = make_search_path(deep / "", "*.zep");
+    EXPECT_EQ(search_path_line(current), "/cm2/*.zep");
+    EXPECT_EQ(search_path_line({deep.parent_path(), "*.zep"}), "au nom vraiment très long/*.zep");
+    EXPECT_EQ(search_path_line(make_search_path("/", "*.zep")), "/*.zep");
+
+    const std::vector<std::tuple<Text, Path, Text>> cases{
+        {"/cm2/*.*", deep, "*.*"},       {"\\CM2\\A\\", deep / "a", "*.zep"},
+        {"c*.zep", deep, "c*.zep"},      {"a/../a/*.zep", deep / "a", "*.zep"},
+        {"/usr/*.zep", "/usr", "*.zep"}, {"/../../../../../../*.zep", "/", "*.zep"},
+    };
+    for (const auto& [line, directory, mask] : cases) {
+        const SearchPath read = read_search_path_line(line, current);
+        EXPECT_EQ(read.directory, directory) << line;
+        EXPECT_EQ(read.mask, mask) << line;
+    }
+}
+
+TEST(SelectorKeys, EditTheNameAndScrollBeforeTheyLeaveThePage) {
+    start_desk();
+    for (int i = 0; i < 8; ++i) write_desk("A" + std::to_string(i) + ".ZEP");
+    write_desk("DEFAUT.ZEP");
+    FileSelectorState state = state_in_folder(SelectorMode::save);
+    const auto after = [&](std::initializer_list<Key> keys, const Text& typed = "") {
+        for (const Key key : keys) apply_selector_key(state, key_word(key));
+        for (const char character : typed) apply_selector_key(state, key_word(character));
+        return state.name_field.text;
+    };
+    EXPECT_EQ(state.first_visible, 8);
+    EXPECT_EQ(after({Key::up}), "DEFAUT.ZEP");
+    EXPECT_EQ(state.first_visible, 7);
+    EXPECT_EQ(after({Key::up}), "A7.ZEP");
+    EXPECT_EQ(after({Key::home, Key::tab}, "B"), "B7.ZEP");
+    EXPECT_EQ(after({Key::del, Key::insert}, "23456789"), "B23456789.ZE");
+    EXPECT_EQ(after({Key::end, Key::right, Key::left, Key::backspace}), "B23456789.E");
+    EXPECT_EQ(after({Key::page_up, Key::down, Key::down, Key::down}, "N"), "N");
+}
+
+TEST(FileSelector, SavesACopyUnderATypedName) {
+    start_desk();
+    write_desk("CM2.ZEP", ranked_results(2));
+    add_result(make_result("Léa", 12));
+    const std::vector<Colour> before = screen_pixels();
+    Call<bool> save = selector(SelectorMode::save);
+    EXPECT_SHOWS("<SAUVEGARDE>");
+    enter_name(save, "cm");
+    ASSERT_SHOWS("Voulez-vous recopier DEFAUT.ZEP dans CM.ZEP (O/N) ?");
+    save.click(*find_text("CONFIRMER"));
+
+    EXPECT_EQ(save.answer(), true);
+    EXPECT_EQ(desk().name, "CM.ZEP");
+    EXPECT_EQ(listed_desk(), "CM.ZEP");
+    EXPECT_EQ(names_in_file("CM.RZE"), Names{"Léa"});
+    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"E1", "E2"}));
+    EXPECT_TRUE(screen_pixels() == before);
+}
+
+TEST(FileSelector, ANameThatCannotBeSavedOrOpenedOrDeletedIsReported) {
+    for (const auto mode : {SelectorMode::open, SelectorMode::save, SelectorMode::remove}) {
+        in_own_process([mode] {
+            start_desk();
+            write_desk("A/B.ZEP");
+            Call<bool> call = selector(mode);
+            enter_name(call, "A/B.ZEP");
+            if (mode == SelectorMode::remove) call.click(*find_text("CONFIRMER"));
+            EXPECT_SHOWS(mode == SelectorMode::open ? "Erreur de lecture !"
+                                                    : "Erreur d'écriture !");
+            call.press(Key::enter);
+            EXPECT_EQ(call.answer(), false);
+            EXPECT_EQ(desk().name, "DEFAUT.ZEP");
+            EXPECT_TRUE(exists(in_folder("A/B.ZEP")));
+        });
+    }
+}
+
+// Leaves the save prompt up, on the way to the "DEFAUT.ZEP" of another directory.
+void choose_namesake_in_directory(Session& session) {
+    session.press(Key::up);
+    ASSERT_SHOWS("Sélection : SANS_NOM.ZEP");
+    session.press(Key::enter);
+    ASSERT_SHOWS("Sélection : DEFAUT.ZEP");
+    session.press(Key::enter);
+    ASSERT_SHOWS("Voulez-vous sauvegarder DEFAUT (O/N) ?");
+}
+
+struct OpeningOverAModifiedDesk : testing::Test {
+    const Path other = "Classe de Mme Noël, 1994.95";
+
+    OpeningOverAModifiedDesk() {
+        start_desk();
+        write_desk(other / "DEFAUT.ZEP", ranked_results(2));
+        add_result(make_result("Léa", 12));
+    }
+};
+
+TEST_F(OpeningOverAModifiedDesk, SavesItWhereItCameFrom) {
+    Call<bool> open = selector(SelectorMode::open);
+    choose_namesake_in_directory(open);
+    open.press(Key::enter);
+    EXPECT_EQ(open.answer(), true);
+    EXPECT_EQ(names_in_file("DEFAUT.RZE"), Names{"Léa"});
+    EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
+    EXPECT_EQ(desk().home_dir, in_folder(other));
+}
+
+TEST_F(OpeningOverAModifiedDesk, StopsWhenItsSaveFails) {
+    Call<bool> open = selector(SelectorMode::open);
+    choose_namesake_in_directory(open);
+    create_directory(in_folder("DEFAUT.RZE"));
+    open.press(Key::enter);
+    EXPECT_SHOWS("Bureau non sauvegardé !");
+    open.press(Key::enter);
+    EXPECT_EQ(open.answer(), false);
+    EXPECT_EQ(names_in_memory(), Names{"Léa"});
+    EXPECT_TRUE(desk().modified);
+}
+
+TEST_F(OpeningOverAModifiedDesk, StopsWhenTheWindowIsClosed) {
+    Call<bool> open = selector(SelectorMode::open);
+    choose_namesake_in_directory(open);
+    open.close_window();
+    EXPECT_EQ(open.answer(), false);
+    EXPECT_EQ(names_in_memory(), Names{"Léa"});
+}
+
+TEST(FileSelector, DeletesADeskByMouseAndLeavesItsResultsAndTheDeskInMemory) {
+    start_desk();
+    write_desk("CLASSE/CM2.ZEP");
+    Call<bool> remove = selector(SelectorMode::remove);
+    remove.click(*find_text("#CLASSE"));
+    remove.click(*find_text("CM2.ZEP"));
+    remove.click(*find_text("CONFIRMER"));
+    ASSERT_SHOWS("Confirmez-vous l'effacement de ce bureau (O/N) ?");
+    remove.click(*find_text("CONFIRMER"));
+
+    EXPECT_EQ(remove.answer(), true);
+    EXPECT_FALSE(exists(in_folder("CLASSE/CM2.ZEP")));
+    EXPECT_TRUE(exists(in_folder("CLASSE/CM2.RZE")));
+    EXPECT_EQ(desk().name, "DEFAUT.ZEP");
+    EXPECT_EQ(desk().home_dir, program_folder());
+}
+
+TEST(FileSelector, CancellingKeepsOnlyTheDirectoryListedLast) {
+    start_desk();
+    for (int i = 10; i < 50; ++i) write_desk("DEFAUT" + std::to_string(i) + ".ZEP");
+    write_desk("DEFAUT.ZEP");
+    Call<bool> open = selector(SelectorMode::open);
+    open.click(DOWN_ARROW);
+    EXPECT_EQ(first_entry(), "DEFAUT1");
+    open.hold(THUMB_TOP);
+    for (int dy = 8; dy <= 48; dy += 8) open.move_mouse(THUMB_TOP + Point{0, dy});
+    open.release();
+    EXPECT_EQ(first_entry(), "DEFAUT3");
+
+    open.press(Key::page_up);
+    for (int i = 0; i < 3; ++i) open.press(Key::backspace);
+    open.type("rze");
+    open.press(Key::enter);
+    EXPECT_SHOWS("DEFAUT49.RZE");
+    open.click(PARENT_BUTTON);
+    open.click(*find_text("ANNULER"));
+    EXPECT_EQ(open.answer(), false);
+    EXPECT_EQ(desk().name, "DEFAUT.ZEP");
+    EXPECT_EQ(desk().mask, "*.zep");
+    EXPECT_EQ(desk().home_dir, program_folder());
+    EXPECT_EQ(desk().desk_dir, program_folder().parent_path());
+}
+
+}  // namespace
+}  // namespace brindolet::test

@@ -1,0 +1,131 @@
+#include "desk/desk_fixture.h"
+#include "desk/editor/parameter_edit.h"
+
+namespace brindolet::test {
+namespace {
+
+// "<" and ">" are the arrows, "~" is Backspace, "^" is Insert and "|" a click before the text.
+ParameterSet edited(const DeskFormat& format, ParameterSetId id, int row, const Text& keys,
+                    const std::vector<std::pair<int, int>>& starting_values = {}) {
+    const ParameterRows rows = format.table(id).rows;
+    ParameterSet stored = default_parameter_set(rows);
+    for (const auto& [at, value] : starting_values) set_row_value(stored, rows, at, value);
+    ParameterEdit edit{rows, format.choice_letters, stored};
+    go_to_parameter_row(edit, row);
+    for (const char key : keys) {
+        switch (key) {
+            case '<': step_parameter(edit, -1); break;
+            case '>': step_parameter(edit, 1); break;
+            case '|': edit.caret = 0; break;
+            case '~': edit_parameter_text(edit, key_word(Key::backspace), stored); break;
+            case '^': edit_parameter_text(edit, key_word(Key::insert), stored); break;
+            default: edit_parameter_text(edit, key_word(key), stored);
+        }
+    }
+    return clamp_edited_set(edit.set, rows);
+}
+
+TEST(ParameterEdit, KeysChangeOneRow) {
+    const DeskFormat vask = vask::make_desk_format();
+    const DeskFormat tolba = tolba::make_desk_format();
+    const struct {
+        const DeskFormat& format;
+        ParameterId id;
+        Text keys;
+        Text confirmed;
+    } cases[] = {
+        {vask, vask::LEARNING_MODE, ">", "app"},
+        {vask, vask::LEARNING_MODE, ">>", "ctl"},
+        {vask, vask::LEARNING_MODE, "|x", "app"},
+        {vask, vask::POSITIVE_ANSWERS, "|C", "non"},
+        {vask, vask::POSITIVE_ANSWERS, "~~~n", "non"},
+        {vask, parameter::RESULTS_KEPT, "47", "254"},
+        {vask, parameter::RESULTS_KEPT, "|40", "299"},
+        {vask, parameter::RESULTS_KEPT, "|0~", "1"},
+        {vask, parameter::RESULTS_KEPT, "~~", "25"},
+        {vask, parameter::RESULTS_KEPT, "~<<", "299"},
+        {vask, parameter::RESULTS_KEPT, "^|1", "125"},
+        {vask, parameter::QUESTION_COUNT, "~~1", "10"},
+        {vask, parameter::INSISTENCE, "00", "99"},
+        {tolba, parameter::INSISTENCE, "00", "300"},
+        {tolba, tolba::COUNT_ET, "|x", "non"},
+        {tolba, tolba::COUNT_ET, "|O|x", "oui"},
+    };
+    for (const auto& [format, id, keys, confirmed] : cases) {
+        EXPECT_EQ(edited(format, id.set, id.row, keys).texts[id.row], confirmed) << keys;
+    }
+}
+
+TEST(ParameterEdit, TheEndsOfARangePushEachOther) {
+    using Range = std::pair<int, int>;
+    const struct {
+        Range before;
+        int end;
+        Text keys;
+        Range after;
+    } cases[] = {
+        {{4, 4}, 0, ">", {5, 5}},  {{4, 4}, 1, "<", {3, 3}},  {{9, 9}, 0, ">", {9, 9}},
+        {{0, 0}, 1, "<", {0, 0}},  {{0, 6}, 0, "<", {6, 6}},  {{2, 9}, 1, ">", {2, 2}},
+        {{5, 7}, 1, "|2", {2, 2}}, {{5, 7}, 0, "0>", {8, 8}}, {{5, 7}, 1, "0", {5, 9}},
+    };
+    for (const int low : {tolba::MIN_ZEROS.row, tolba::MIN_TENS.row}) {
+        for (const auto& [before, end, keys, after] : cases) {
+            const ParameterSet set =
+                edited(tolba::make_desk_format(), ParameterSetId::lengths, low + end, keys,
+                       {{low, before.first}, {low + 1, before.second}});
+            EXPECT_EQ(Range(set.values[low], set.values[low + 1]), after) << keys;
+        }
+    }
+}
+
+TEST(ParameterDialog, TheMouseStepsAValueAndConfirms) {
+    start_desk();
+    const std::vector<Colour> before = screen_pixels();
+    Session session([] { edit_parameters_dialog(ParameterSetId::lengths); });
+    const int fuse_row = find_text("Longueur de la mèche")->y;
+    const Point right_arrow{cell_centre(60, 1).x + 4, fuse_row};
+    session.click(right_arrow);
+    session.click(right_arrow);
+    session.click({cell_centre(55, 1).x, find_text("Insistance")->y + 3});
+    session.press(Key::left);
+    EXPECT_EQ(desk().parameters.value(vask::FUSE_LENGTH), 5);
+
+    session.click(*find_text("CONFIRMER"));
+    EXPECT_EQ(desk().parameters.value(vask::FUSE_LENGTH), 7);
+    EXPECT_EQ(desk().parameters.value(parameter::INSISTENCE), 2);
+    EXPECT_TRUE(desk().modified);
+    EXPECT_TRUE(screen_pixels() == before);
+}
+
+TEST(ParameterDialog, CancellingKeepsOnlyTheStatusLine) {
+    start_desk();
+    Session session([] { edit_parameters_dialog(ParameterSetId::settings); });
+    for (const Key key : {Key::up, Key::right, Key::up, Key::right}) session.press(key);
+    EXPECT_SHOWS("Affiche-t-on la ligne d'explication au bas de l'écran ?");
+    session.press(Key::right);
+    EXPECT_FALSE(shows("Affiche-t-on"));
+    session.press(Key::left);
+    session.press(Key::escape);
+    EXPECT_TRUE(desk().parameters.is_yes(parameter::STATUS_LINE));
+    EXPECT_FALSE(desk().parameters.is_yes(parameter::SOUND_ON));
+    EXPECT_FALSE(desk().modified);
+}
+
+TEST(ParameterDialog, OnlyEnterGivesResultsUp) {
+    for (const auto& [answer, kept] : {std::pair{Key::enter, 24}, {Key::space, 40}}) {
+        in_own_process([&] {
+            start_desk();
+            desk().results.stored = ranked_results(40);
+            Session session([] { edit_parameters_dialog(ParameterSetId::settings); });
+            session.press(Key::left);
+            session.press(Key::enter);
+            ASSERT_SHOWS("Suppression de résultats ! Tapez sur Entrée pour confirmation.");
+            session.press(answer);
+            EXPECT_EQ(names_in_memory(), names_of(ranked_results(kept)));
+            EXPECT_EQ(desk().parameters.value(parameter::RESULTS_KEPT), kept);
+        });
+    }
+}
+
+}  // namespace
+}  // namespace brindolet::test
