@@ -1,4 +1,5 @@
 // Whole lessons, played on the screen.
+#include "arithmetic/keypad/answer_display.h"
 #include "arithmetic/pupil.h"
 #include "arithmetic/questions.h"
 #include "desk/desk.h"
@@ -245,6 +246,19 @@ TEST_F(Lesson, TheKeypadCanBeWalkedWithTheArrows) {
     pupil.press(Key::enter);
     EXPECT_EQ(desk().results.working.right_answers, 1);
     EXPECT_EQ(lit_keys(), "");
+}
+
+TEST(AnswerDisplay, AQuestionTooLongForTheCalculatorDoesNotLookLikeAShorterOne) {
+    test::start_toolkit();
+    const auto calculator = [](QuestionKind kind, const std::string& text) {
+        draw_answer_line(question_from(kind, text), "", Cursor::none);
+        return test::screen_pixels(LAYOUT.keypad_line);
+    };
+    using enum QuestionKind;
+    EXPECT_FALSE(calculator(comparison, "78-(99-(65-87-78))[>]-132") ==
+                 calculator(comparison, "78-(99-(65-87-78))[<]-13"));
+    EXPECT_FALSE(calculator(result, "12+34+56*78*90=[393166]") ==
+                 calculator(result, "+34+56*78*90=[393154]"));
 }
 
 TEST_F(Lesson, TheCalculatorWorksOutFreeExpressions) {

@@ -70,6 +70,15 @@ void draw_keypad_line(const Text& line, int first_visible, int left) {
     }
 }
 
+// A question that is cut short must not pass for a whole one: "<13" is not "<132".
+void draw_ellipsis(int cell) {
+    const PixelRect box = LAYOUT.keypad_line;
+    const int left = box.left + cell * KEYPAD_CELL_WIDTH;
+    fill_rect_solid({left, box.top, left + KEYPAD_CELL_WIDTH - 1, box.bottom}, Colour::light_grey);
+    const PixelRect dot = offset_rect({4, 31, 6, 34}, left, box.top);
+    for (const int dx : {0, 8, 16}) fill_rect_solid(offset_rect(dot, dx, 0), Colour::black);
+}
+
 }  // namespace
 
 void write_on_question_line(const Text& text, Colour colour) {
@@ -93,9 +102,11 @@ void draw_answer_line(const Question& question, const Text& typed, Cursor cursor
     if (cursor == Cursor::on_calculator) in_blank += DOT_MATRIX_CURSOR;
     const Text up_to_blank_end =
         question.before_blank() + pad_with_spaces(in_blank, blank_room(question));
-    draw_keypad_line(up_to_blank_end + question.after_blank(),
-                     std::max(up_to_blank_end.length() - KEYPAD_LINE_CELLS, 0),
-                     LAYOUT.keypad_line.left);
+    const Text line = up_to_blank_end + question.after_blank();
+    const int first_visible = std::max(up_to_blank_end.length() - KEYPAD_LINE_CELLS, 0);
+    draw_keypad_line(line, first_visible, LAYOUT.keypad_line.left);
+    if (first_visible > 0) draw_ellipsis(0);
+    if (line.length() - first_visible > KEYPAD_LINE_CELLS) draw_ellipsis(KEYPAD_LINE_CELLS - 1);
 }
 
 }  // namespace brindolet::vask

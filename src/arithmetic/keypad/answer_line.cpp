@@ -31,9 +31,6 @@ public:
         }
         handle(first_input);
         while (!end_) take_turn();
-
-        keypad_.put_out_lights();
-        if (end_ == EntryEnd::abandoned) keypad_.reset_focus();
         if (question_) draw();
         return {line_, *end_};
     }
@@ -44,7 +41,7 @@ private:
         Event event;
         if (!program_hooks().poll_exercise_timer() ||
             get_exercise_event(event, question_ != nullptr) == ReadResult::timed_out) {
-            end_ = EntryEnd::timed_out;
+            finish(EntryEnd::timed_out);
             return;
         }
         handle(event);
@@ -57,7 +54,7 @@ private:
             case EventType::key: handle_key(event); break;
             case EventType::press: handle_press(event.position); break;
             case EventType::command: handle_command(event.command); break;
-            case EventType::cancelled: end_ = EntryEnd::abandoned; break;
+            case EventType::cancelled: cancel(); break;
             default: break;
         }
     }
@@ -65,7 +62,7 @@ private:
     void handle_key(const Event& event) {
         click_sound(KEY_CLICK_HERTZ);
         switch (event.key()) {
-            case Key::escape: end_ = EntryEnd::abandoned; break;
+            case Key::escape: cancel(); break;
             case Key::enter: press_focused_key(); break;
             case Key::backspace:
             case Key::del: delete_last(); break;
@@ -98,7 +95,7 @@ private:
 
     void handle_command(Command command) {
         run_menu_command(command);
-        end_ = command == Command::end_exercise ? EntryEnd::abandoned : EntryEnd::interrupted;
+        finish(command == Command::end_exercise ? EntryEnd::abandoned : EntryEnd::interrupted);
     }
 
     void press_key(KeypadToken token) {
@@ -127,9 +124,19 @@ private:
         // A refused key leaves the previous expression on show; DEL wipes it.
         const bool redraw = effect.line != line_ || token == DEL_TOKEN;
         line_ = effect.line;
-        if (effect.ends_entry) end_ = EntryEnd::validated;
+        if (effect.ends_entry) finish(EntryEnd::validated);
         if (redraw) draw();
         if (!effect.complaint.empty()) message_box(effect.complaint);
+    }
+
+    void finish(EntryEnd end) {
+        end_ = end;
+        keypad_.put_out_lights();
+    }
+
+    void cancel() {
+        finish(EntryEnd::abandoned);
+        keypad_.reset_focus();
     }
 
     void blink() {

@@ -26,6 +26,7 @@ constexpr int CAPTION_SIZE = 100;
 
 constexpr int ROOM_BESIDE_TEXT = 90;
 constexpr int ROOM_FOR_BUTTONS = 50;
+constexpr int NARROWEST_SHEET = 128;  // any less and a caption leaves its button
 constexpr int MAX_SHEET_AREA = 63000;
 
 // A bar grows with the wrong answers, and starts again in the next colour at each sixteenth.
@@ -62,7 +63,7 @@ int widest_review_text(const Missed& missed) {
 CellRect fit_review_text_size(const Missed& missed) {
     for (int size = LARGEST_SIZE;; size -= SIZE_STEP) {
         select_text_size(size);
-        const int width = widest_review_text(missed) + ROOM_BESIDE_TEXT;
+        const int width = std::max(widest_review_text(missed) + ROOM_BESIDE_TEXT, NARROWEST_SHEET);
         const int height = static_cast<int>(missed.size()) * gfx::text_height() + ROOM_FOR_BUTTONS;
         const bool fits =
             width * height <= MAX_SHEET_AREA && width < SCREEN_WIDTH && height < SCREEN_HEIGHT;
@@ -87,7 +88,7 @@ void draw_list(const Missed& missed, PixelRect bar_column) {
     int y = bar_column.top;
     for (const QuestionRecord& question : missed) {
         y += gfx::text_height();
-        draw_text_at({bar_column.left - gfx::text_width(question.text), y + 4}, Colour::white,
+        draw_text_at({bar_column.left - 2 - gfx::text_width(question.text), y + 4}, Colour::white,
                      question.text);
         draw_error_bar({bar_column.left + 8, y}, question.wrong_answers);
     }
