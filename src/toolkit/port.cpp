@@ -137,10 +137,10 @@ void draw_text_at(Point point, Colour colour, const Text& text) {
     draw_text_hidden_mouse(text);
 }
 
-void draw_marker(bool hidden, Point at) {
-    const MouseHidden pointer_hidden;
+void draw_marker(Point at) {
+    const MouseHidden hidden;
     gfx::set_line_style(gfx::SOLID_LINE);
-    set_draw_colour(hidden ? Colour::white : Colour::red);
+    set_draw_colour(Colour::red);
     gfx::rectangle({at.x, at.y - 5, at.x + 4, at.y + 1});
 }
 

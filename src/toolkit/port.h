@@ -47,8 +47,8 @@ void draw_text_hidden_mouse(const Text& text);
 // The same from a given point; `colour` stays the kit's colour.
 void draw_text_at(Point point, Colour colour, const Text& text);
 
-// The small box that blinks after a typed answer: red, or white to hide it on the page.
-void draw_marker(bool hidden, Point at);
+// The small red box that blinks after a typed answer.
+void draw_marker(Point at);
 
 // Recolours an on-screen key: a flood fill from `seed` up to its black outline, then the hollows of
 // its label, which that fill cannot reach.

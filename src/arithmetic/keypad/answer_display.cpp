@@ -44,7 +44,7 @@ void draw_question_line(const Question& question, const Text& typed, bool with_m
                 Colour::blue);
     if (with_marker) {
         const int left = LAYOUT.question_line.left + QUESTION_MARGIN;
-        draw_marker(false, {left + typed_end + MARKER_GAP, MARKER_Y});
+        draw_marker({left + typed_end + MARKER_GAP, MARKER_Y});
     }
 }
 
