@@ -8,33 +8,28 @@ export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS BRINDOLET_PRINTER
 
 clean_up() {
-    local job
-    for job in $(jobs -p | tac); do
-        kill "$job" 2>/dev/null || true
-        wait "$job" 2>/dev/null || true
-    done
+    for PID in $(jobs -p | tac); do stop 2>/dev/null || true; done
     rm -rf "$SCRATCH"
 }
 trap clean_up EXIT
 
 fail() {
     echo "FAILED: $*" >&2
-    if [[ -v DISPLAY ]]; then screen_text >&2; fi
+    if [[ -v DISPLAY ]]; then screen_text >&2 || true; fi
     exit 1
 }
 
 expect_equal() { [[ $1 == "$2" ]] || fail "got '$1' instead of '$2'"; }
 
-# holds_within SECONDS COMMAND...
-holds_within() {
-    local deadline=$((SECONDS + $1))
-    until "${@:2}"; do
-        ((SECONDS <= deadline)) || return 1
+not() { ! "$@"; }
+
+wait_until() {
+    local deadline=$((SECONDS + PATIENCE))
+    until "$@"; do
+        ((SECONDS <= deadline)) || fail "waited in vain for: $*"
         sleep 0.05
     done
 }
-
-wait_until() { holds_within "$PATIENCE" "$@" || fail "waited in vain for: $*"; }
 
 # --- Desktops and programs ---
 
@@ -61,6 +56,11 @@ start() {
     PID=$!
 }
 
+stop() {
+    kill "$PID"
+    wait "$PID" || true
+}
+
 is_running() { [[ $(readlink "/proc/$PID/exe") == "$(realpath "$1")" ]]; }
 has_ended() { ! kill -0 "$PID" 2>/dev/null; }
 
@@ -73,8 +73,9 @@ expect_exit() {
 
 # --- Looking ---
 
-screen_text() { onlooker cells && onlooker script; }
+screen_text() { (onlooker cells && onlooker script) | grep '[[:alnum:]]\{2\}\|[0-9]'; }
 # Each takes an extended regular expression.
 shows() { grep -Eq -- "$1" <<<"$(onlooker cells)"; }
 shows_script() { grep -Eq -- "$1" <<<"$(onlooker script)"; }
 pixel_is() { [[ $(onlooker pixel "$1" "$2") == "$3" ]]; }
+shows_picture() { (($(onlooker lit) > 0)); }

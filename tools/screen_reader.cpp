@@ -20,15 +20,15 @@ std::uint32_t pixel_at(const Pixels& screen, Point point) {
 }
 
 // The pixels that are not of the colour of the last one, which few glyphs reach.
-Bytes ink_of_cell(const Pixels& screen, PixelRect cell) {
+std::string ink_of_cell(const Pixels& screen, PixelRect cell) {
     const std::uint32_t paper = pixel_at(screen, {cell.right, cell.bottom});
-    Bytes rows;
+    std::string rows;
     for (int y = cell.top; y <= cell.bottom; ++y) {
         int row = 0;
         for (int x = cell.left; x <= cell.right; ++x) {
             row = row << 1 | (pixel_at(screen, {x, y}) != paper ? 1 : 0);
         }
-        put_u8(rows, row);
+        rows += static_cast<char>(row);
     }
     return rows;
 }
@@ -111,10 +111,10 @@ struct StrokeReader {
 }  // namespace
 
 std::vector<Text> read_cells(const Pixels& screen, ByteView font) {
-    std::map<Bytes, char> characters;
+    std::map<std::string, char> characters;
     for (int code = ' '; code < CODE_COUNT; ++code) {
         const ByteView glyph = font.subspan(code * CELL_HEIGHT, CELL_HEIGHT);
-        characters.emplace(Bytes(glyph.begin(), glyph.end()), static_cast<char>(code));
+        characters.emplace(std::string(glyph.begin(), glyph.end()), static_cast<char>(code));
     }
 
     std::vector<Text> rows(SCREEN_ROWS);
@@ -128,13 +128,15 @@ std::vector<Text> read_cells(const Pixels& screen, ByteView font) {
     return rows;
 }
 
-std::vector<Text> read_strokes(const Pixels& screen, const StrokeFont& font, FontScale scale) {
+std::vector<Text> read_strokes(const Pixels& screen, PixelRect area, const StrokeFont& font,
+                               FontScale scale) {
     const StrokeReader reader{screen, shapes_of(font, scale), stroked_width(font, scale, " ")};
     std::vector<Text> texts;
     std::set<std::pair<int, int>> passed;
     for (const auto& [pen, ink] : reader.find_characters()) {
-        if (passed.contains(pen)) continue;
-        texts.push_back(reader.read_from({pen.second, pen.first}, ink, passed));
+        const Point start{pen.second, pen.first};
+        if (passed.contains(pen) || !point_in_rect(start, area)) continue;
+        texts.push_back(reader.read_from(start, ink, passed));
     }
     return texts;
 }

@@ -1,0 +1,102 @@
+# How the packaged programs start, start one another, and fail to start.
+
+test_launcher_found_through_a_link_starts_vask() {
+    install_package single single
+    mkdir bin
+    ln -s ../single/savu bin/brindolet
+    start_desktop
+    PATH=$PWD/bin:$PATH start brindolet
+    wait_until shows_launcher
+    xdotool mousemove 300 320 click 1
+    park_mouse
+    reach_main_screen single/vask
+    quit_trainer
+    expect_exit 0
+}
+
+test_tolba_returns_to_the_launcher() {
+    install_package single single
+    start_desktop
+    start single/savu
+    wait_until shows_launcher
+    xdotool key Down Return
+    reach_main_screen single/tolba
+    quit_trainer
+    wait_until shows_launcher
+    onlooker close
+    expect_exit 0
+}
+
+test_network_trainers_start_their_third_argument() {
+    start_desktop
+    local name
+    for name in vask tolba; do
+        install_package network_$name $name
+        printf '#!/bin/sh\nexit 42\n' >$name/menu
+        chmod +x $name/menu
+        start $name/$name 2 '' MENU.EXE
+        reach_main_screen $name/$name
+        quit_trainer
+        expect_exit 42
+    done
+}
+
+test_start_without_a_display() {
+    install_package single single
+    install_package network_tolba network
+    # Nor may SDL find a desktop by way of its default socket.
+    export XDG_RUNTIME_DIR=$PWD
+
+    start single/savu >said
+    expect_exit 0
+    expect_equal "$(<said)" 'Pas de carte graphique !'
+    start single/vask
+    expect_exit 1
+    start network/tolba
+    expect_exit 1
+    start single/tolba >said
+    expect_exit 0
+    expect_equal "$(<said)" 'Pas de carte graphique !'
+}
+
+# start_without NAME FILE: a network trainer whose folder lacks that file.
+start_without() {
+    install_package "network_$1" "$1"
+    rm "$1/$2"
+    start "$1/$1"
+}
+
+expect_last_words() {
+    wait_until shows "$1"
+    xdotool key Return
+    expect_exit 0
+}
+
+test_start_with_a_file_missing() {
+    start_desktop
+    local name title
+    for name in vask tolba; do
+        start_without $name 8x14.BIT >said
+        wait_until grep -q 'Fichier 8x14.BIT non trouvé !' said
+        xdotool key Return
+        expect_exit 4
+
+        title=$(basename $name/tit*.tif)
+        start_without $name "$title"
+        expect_last_words "Utilisation impossible. Fichier .*(${title^^}|$title) non trouvé"
+
+        start_without $name bur$name.bur
+        wait_until shows_picture
+        xdotool key Return
+        expect_last_words "Utilisation impossible. Fichier BUR${name^^}.BUR non trouvé"
+    done
+}
+
+test_installing_again_keeps_the_desks() {
+    install_package single single
+    local file
+    for file in DEFAUT.ZEP DEFAUT.RZE burtolba.bur SCRI.CHR; do echo changed >single/$file; done
+    install_package single single
+    expect_equal "$(cd single && LC_ALL=C grep -lx changed DEFAUT.* *.bur *.CHR | xargs)" \
+        'DEFAUT.RZE DEFAUT.ZEP burtolba.bur'
+}

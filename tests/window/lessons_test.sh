@@ -1,0 +1,72 @@
+# Whole lessons in the packaged trainers, followed as far as the results file.
+
+# One line for each result in the file: the pupil's name and the whole part of the mark.
+results_in() {
+    local start name mark
+    for ((start = 2; start < $(stat -c %s "$1"); start += 152)); do
+        name=$(tail -c +$((start + 1)) "$1" | head -c 17 | tr -d '\0' | iconv -f CP437 -t UTF-8)
+        mark=$(od -An -tf4 -j $((start + 49)) -N 4 "$1")
+        echo $name ${mark%.*}
+    done
+}
+
+# play_lesson SHORTCUT PUPIL SOLVER: two questions, both answered right.
+play_lesson() {
+    begin_lesson "$1" "$2"
+    answer_questions "$3" 2
+    wait_until shows_script '20 sur 20'
+    leave_lesson
+}
+
+test_arithmetic_lesson_on_a_french_keyboard() {
+    install_package network_vask vask
+    set_question_count vask/DEFAUT.ZEP 2
+    start_desktop
+    setxkbmap fr
+    start vask/vask
+    reach_main_screen vask/vask
+    play_lesson ctrl+d zoé solve_product
+    save_and_quit_trainer
+    expect_exit 0
+    expect_equal "$(results_in vask/DEFAUT.RZE)" 'Zoé 20'
+}
+
+test_single_station_lesson_saved_on_closing_the_window() {
+    install_package single 'école'
+    set_question_count école/DEFAUT.KIB 2
+    ask_digits_in_words école/DEFAUT.KIB
+    start_desktop
+    start école/tolba
+    reach_main_screen école/tolba
+    play_lesson ctrl+e Hugo solve_digit
+
+    # In the middle of something, and with no launcher afterwards.
+    xdotool key ctrl+z
+    wait_until shows Informations
+    onlooker close
+    answer_yes 'Voulez-vous sauvegarder'
+    expect_exit 0
+    expect_equal "$(results_in école/DEFAUT.RKI)" 'Hugo 20'
+}
+
+test_two_network_stations_save_into_one_desk() {
+    install_package network_tolba server
+    set_question_count server/DEFAUT.KIB 2
+
+    # Both have read the desk before either saves.
+    local pupil
+    local -A desktops programs
+    for pupil in Anna Basile; do
+        start_desktop
+        start server/tolba 2
+        reach_main_screen server/tolba
+        play_lesson ctrl+e $pupil solve_number_in_words
+        desktops[$pupil]=$DISPLAY programs[$pupil]=$PID
+    done
+    for pupil in Anna Basile; do
+        DISPLAY=${desktops[$pupil]} PID=${programs[$pupil]}
+        save_and_quit_trainer
+        expect_exit 0
+    done
+    expect_equal "$(results_in server/DEFAUT.RZE | sort | xargs)" 'Anna 20 Basile 20'
+}
