@@ -5,10 +5,6 @@
 
 namespace brindolet {
 
-// How the caret blinks, in empty takes.
-constexpr int LINE_CARET_PHASE = 1500;
-constexpr int LINE_CARET_FIRST_WAIT = 500;
-
 struct LineEdit {
     Text text;
     int width = 0;  // the longest text that typing can make

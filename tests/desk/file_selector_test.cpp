@@ -151,6 +151,18 @@ TEST(FileSelector, ANameThatCannotBeSavedOrOpenedOrDeletedIsReported) {
     }
 }
 
+TEST(FileSelector, TheSingleStationBuildReportsAnUnopenableDeskFileTwice) {
+    start_desk(tolba::make_single_station_desk_format());
+    create_directory(in_folder("DEFAUT.KIB"));
+    Call<bool> save = selector(SelectorMode::save);
+    for (int message = 0; message < 2; ++message) {
+        save.press(Key::enter);
+        EXPECT_SHOWS("Erreur d'écriture !");
+    }
+    save.press(Key::enter);
+    EXPECT_EQ(save.answer(), false);
+}
+
 // Leaves the save prompt up, on the way to the "DEFAUT.ZEP" of another directory.
 void choose_namesake_in_directory(Session& session) {
     session.press(Key::up);

@@ -5,11 +5,9 @@
 #include "desk/desk.h"
 #include "desk/desk_commands.h"
 #include "desk/editor/parameter_view.h"
+#include "desk/field_dialog.h"
 #include "platform/machine.h"
-#include "toolkit/caret.h"
-#include "toolkit/events.h"
 #include "toolkit/help_line.h"
-#include "toolkit/mouse.h"
 #include "toolkit/sounds.h"
 
 namespace brindolet {
@@ -22,9 +20,6 @@ struct Editor {
     ParameterEdit edit;
     ParameterLayout layout;
 };
-
-// Empty while the dialog goes on.
-using Ending = std::optional<ConfirmResult>;
 
 // The status line obeys its row at once, whatever becomes of the dialog.
 void show_parameter_row(const Editor& editor) {
@@ -50,7 +45,6 @@ Ending on_key(Editor& editor, const Event& event) {
     const int count = edit.row_count();
     switch (event.key()) {
         case Key::enter: return ConfirmResult::confirm;
-        case Key::escape: return ConfirmResult::cancel;
         case Key::up: go_to_parameter_row(edit, (edit.row + count - 1) % count); break;
         case Key::down: go_to_parameter_row(edit, (edit.row + 1) % count); break;
         case Key::left: step_parameter_with_mouse(editor, edit.row, Spin::less); break;
@@ -92,25 +86,17 @@ Ending on_press(Editor& editor, const Event& event) {
 }
 
 ConfirmResult run_parameter_editor(Editor& editor) {
-    Caret caret(LINE_CARET_PHASE, LINE_CARET_FIRST_WAIT);
+    const ParameterLayout& layout = editor.layout;
     go_to_parameter_row(editor.edit, 0);
-    show_parameter_row(editor);
     flush_events();
-    for (Event event;;) {
-        get_event_shortcuts(event);
-        if (event.type == EventType::nothing) {
-            caret.idle(editor.layout.caret_line(editor.edit.row, editor.edit.caret));
-            const bool over_text = point_in_rect(event.position, editor.layout.value_column());
-            set_mouse_shape(over_text ? PointerShape::i_beam : PointerShape::arrow);
-            continue;
-        }
-        caret.hide();
-        Ending ending;
-        if (event.type == EventType::key) ending = on_key(editor, event);
-        if (event.type == EventType::press) ending = on_press(editor, event);
-        if (ending) return *ending;
-        show_parameter_row(editor);
-    }
+    return run_field_dialog({
+        .read_event = get_event_shortcuts,
+        .draw = [&] { show_parameter_row(editor); },
+        .caret_line = [&] { return layout.caret_line(editor.edit.row, editor.edit.caret); },
+        .is_over_text = [&](Point at) { return point_in_rect(at, layout.value_column()); },
+        .on_key = [&](const Event& event) { return on_key(editor, event); },
+        .on_press = [&](const Event& event) { return on_press(editor, event); },
+    });
 }
 
 // Only Enter gives results up; any other answer takes the limit back.
@@ -147,9 +133,7 @@ void edit_parameters_dialog(ParameterSetId set) {
         .edit = {table.rows, desk_format().choice_letters, desk().parameters.set(set)},
         .layout = lay_out_parameter_rows(dialog.rect(), static_cast<int>(table.rows.size())),
     };
-    const ConfirmResult ending = run_parameter_editor(editor);
-    set_mouse_shape(PointerShape::arrow);
-    if (ending == ConfirmResult::confirm) store_edited_set(editor);
+    if (run_parameter_editor(editor) == ConfirmResult::confirm) store_edited_set(editor);
     show_help_line("");
 }
 

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "desk/desk.h"
+#include "desk/field_dialog.h"
 #include "desk/selector/selector_view.h"
-#include "toolkit/caret.h"
-#include "toolkit/events.h"
 #include "toolkit/mouse.h"
 #include "toolkit/program.h"
 
@@ -23,21 +22,18 @@ struct Selector {
     }
 };
 
-// Empty while the dialog goes on.
-using Ending = std::optional<ConfirmResult>;
-
-void idle(Selector& selector, Caret& caret, Point pointer) {
+PixelRect caret_line(Selector& selector) {
     const PixelRect field = selector.focused_field();
     const int x = field.left + selector.state.focused_field().caret * CELL_WIDTH;
-    caret.idle({x, field.top + 1, x, field.bottom - 1});
+    return {x, field.top + 1, x, field.bottom - 1};
+}
 
-    const bool over_text = point_in_rect(pointer, selector.name_field()) ||
-                           point_in_rect(pointer, selector.directory_line());
-    set_mouse_shape(over_text ? PointerShape::i_beam : PointerShape::arrow);
+bool is_over_field(const Selector& selector, Point pointer) {
+    return point_in_rect(pointer, selector.name_field()) ||
+           point_in_rect(pointer, selector.directory_line());
 }
 
 Ending on_key(Selector& selector, const Event& event) {
-    if (event.key() == Key::escape) return ConfirmResult::cancel;
     if (event.key() != Key::enter) {
         apply_selector_key(selector.state, event.code);
     } else if (apply_selector_enter(selector.state)) {
@@ -128,21 +124,14 @@ Ending on_press(Selector& selector, const Event& event) {
 }
 
 ConfirmResult run_file_selector_loop(Selector& selector) {
-    Caret caret(LINE_CARET_PHASE, LINE_CARET_FIRST_WAIT);
-    draw_selector(selector.layout, selector.state);
-    for (Event event;;) {
-        get_event_mouse_menu(event);
-        if (event.type == EventType::nothing) {
-            idle(selector, caret, event.position);
-            continue;
-        }
-        caret.hide();
-        Ending ending;
-        if (event.type == EventType::key) ending = on_key(selector, event);
-        if (event.type == EventType::press) ending = on_press(selector, event);
-        if (ending) return *ending;
-        draw_selector(selector.layout, selector.state);
-    }
+    return run_field_dialog({
+        .read_event = get_event_mouse_menu,
+        .draw = [&] { draw_selector(selector.layout, selector.state); },
+        .caret_line = [&] { return caret_line(selector); },
+        .is_over_text = [&](Point pointer) { return is_over_field(selector, pointer); },
+        .on_key = [&](const Event& event) { return on_key(selector, event); },
+        .on_press = [&](const Event& event) { return on_press(selector, event); },
+    });
 }
 
 }  // namespace
@@ -156,7 +145,6 @@ std::optional<Text> show_file_selector(SelectorMode mode) {
         .layout = lay_out_file_selector(dialog.rect(), mode),
     };
     const ConfirmResult ending = run_file_selector_loop(selector);
-    set_mouse_shape(PointerShape::arrow);
 
     desk().desk_dir = selector.state.search_path.directory;
     if (ending == ConfirmResult::cancel) return std::nullopt;
