@@ -21,26 +21,28 @@ PixelRect area_of(const Pointer& pointer) {
                        pointer.corner.y);
 }
 
-Colour under_pointer(const Pointer& pointer, Point point, Colour colour) {
-    const int row = point.y - pointer.corner.y;
-    const int bit = 0x8000 >> (point.x - pointer.corner.x);
-    const int kept = (pointer.shape->screen_mask[row] & bit) != 0 ? index_of(colour) : 0;
-    return colour_at((pointer.shape->cursor_mask[row] & bit) != 0 ? ~kept : kept);
+void lay_pointer_over(const Pointer& pointer, PixelRect area, std::vector<Colour>& pixels) {
+    const PixelRect covered = intersect_rects(area_of(pointer), area);
+    for (int y = covered.top; y <= covered.bottom; ++y) {
+        const int screen_mask = pointer.shape->screen_mask[y - pointer.corner.y];
+        const int cursor_mask = pointer.shape->cursor_mask[y - pointer.corner.y];
+        for (int x = covered.left; x <= covered.right; ++x) {
+            Colour& colour = pixels[(y - area.top) * (area.width() + 1) + x - area.left];
+            const int bit = 0x8000 >> (x - pointer.corner.x);
+            const int kept = (screen_mask & bit) != 0 ? index_of(colour) : 0;
+            colour = colour_at((cursor_mask & bit) != 0 ? ~kept : kept);
+        }
+    }
 }
 
 void show_area(PixelRect area) {
     area = intersect_rects(area, SCREEN_RECT);
     if (area.width() < 0 || area.height() < 0) return;
 
-    std::vector<Colour> pixels;
-    pixels.reserve((area.width() + 1) * (area.height() + 1));
-    for (int y = area.top; y <= area.bottom; ++y) {
-        for (int x = area.left; x <= area.right; ++x) {
-            const Colour colour = video::pixel({x, y});
-            const bool covered = shown_pointer && point_in_rect({x, y}, area_of(*shown_pointer));
-            pixels.push_back(covered ? under_pointer(*shown_pointer, {x, y}, colour) : colour);
-        }
-    }
+    area.left = area.left / 8 * 8;
+    area.right = area.right / 8 * 8 + 7;
+    std::vector<Colour> pixels = video::pixels(area);
+    if (shown_pointer) lay_pointer_over(*shown_pointer, area, pixels);
     host::show(area, pixels, video::palette());
 }
 

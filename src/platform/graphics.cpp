@@ -240,10 +240,15 @@ void flood_fill(Point seed, Colour border) {
         while (is_open(run.left - 1, y)) --run.left;
         while (is_open(run.right + 1, y)) ++run.right;
         fill_run(run);
-        for (int x = run.left; x <= run.right; ++x) {
-            filled[y * SCREEN_WIDTH + x] = true;
-            seeds.push_back({x, y - 1});
-            seeds.push_back({x, y + 1});
+        for (int x = run.left; x <= run.right; ++x) filled[y * SCREEN_WIDTH + x] = true;
+        for (const int next_y : {y - 1, y + 1}) {
+            // One seed for each open stretch is enough.
+            bool was_open = false;
+            for (int x = run.left; x <= run.right; ++x) {
+                const bool open = is_open(x, next_y);
+                if (open && !was_open) seeds.push_back({x, next_y});
+                was_open = open;
+            }
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
+#include <span>
 #include <utility>
 
 namespace brindolet::video {
@@ -15,6 +18,17 @@ PlaneBytes latches;
 Registers current_registers;
 Palette current_palette = STANDARD_PALETTE;
 std::optional<PixelRect> changed_area;
+
+// For each value of a byte, its eight bits as eight bytes, the leftmost pixel first in memory.
+constexpr auto ONE_BIT_A_BYTE = [] {
+    std::array<std::uint64_t, 256> table{};
+    for (std::size_t value = 0; value < table.size(); ++value) {
+        std::array<std::uint8_t, 8> bits{};
+        for (int i = 0; i < 8; ++i) bits[i] = value >> (7 - i) & 1;
+        table[value] = std::bit_cast<std::uint64_t>(bits);
+    }
+    return table;
+}();
 
 bool in_planes(int byte_column, int line) {
     return byte_column >= 0 && byte_column < BYTES_PER_LINE && line >= 0 && line < SCREEN_HEIGHT;
@@ -71,6 +85,22 @@ Colour pixel(Point point) {
     int index = 0;
     for (int plane = 0; plane < PLANE_COUNT; ++plane) index |= (bytes[plane] >> shift & 1) << plane;
     return colour_at(index);
+}
+
+std::vector<Colour> pixels(PixelRect area) {
+    std::vector<Colour> colours((area.width() + 1) * (area.height() + 1));
+    Colour* next = colours.data();
+    for (int line = area.top; line <= area.bottom; ++line) {
+        for (const PlaneBytes& bytes :
+             std::span(memory[line]).subspan(area.left / 8, area.width() / 8 + 1)) {
+            const std::uint64_t eight = ONE_BIT_A_BYTE[bytes[0]] | ONE_BIT_A_BYTE[bytes[1]] << 1 |
+                                        ONE_BIT_A_BYTE[bytes[2]] << 2 |
+                                        ONE_BIT_A_BYTE[bytes[3]] << 3;
+            std::memcpy(next, &eight, sizeof eight);
+            next += sizeof eight;
+        }
+    }
+    return colours;
 }
 
 void set_pixel(Point point, Colour colour) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/colour.h"
 #include "platform/geometry.h"
@@ -41,6 +42,8 @@ void write_byte(int byte_column, int line, std::uint8_t value);
 
 // Pixel access beside the registers, for the graphics kit. Black outside the screen.
 Colour pixel(Point point);
+// The pixels of an area of the screen that starts and ends on whole bytes, row after row.
+std::vector<Colour> pixels(PixelRect area);
 void set_pixel(Point point, Colour colour);
 // Pixels `left` to `right` of a line: `ink` where `pattern` has a 1, `paper` elsewhere.
 void fill_span(int line, int left, int right, std::uint8_t pattern, Colour ink, Colour paper);
