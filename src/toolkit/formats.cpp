@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
-#include <iomanip>
-#include <sstream>
+#include <string>
 
 #include "platform/machine.h"
 
@@ -29,9 +29,9 @@ Text format_decimal_comma(double value, int decimals) {
     decimals =
         std::clamp(MAX_SIGNIFICANT_DIGITS - whole_digits, 0, decimals) - std::min(magnitude, 0);
 
-    std::ostringstream stream;
-    stream << std::fixed << std::showpoint << std::setprecision(decimals) << value;
-    std::string digits = stream.str();
+    constexpr const char* ALWAYS_WITH_POINT = "%#.*f";
+    std::string digits(std::snprintf(nullptr, 0, ALWAYS_WITH_POINT, decimals, value), '\0');
+    std::snprintf(digits.data(), digits.size() + 1, ALWAYS_WITH_POINT, decimals, value);
     digits.erase(digits.find_last_not_of('0') + 1);
     if (digits.back() == '.') digits.pop_back();
     std::ranges::replace(digits, '.', ',');
