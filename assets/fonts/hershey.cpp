@@ -44,6 +44,21 @@ StrokeGlyph parse_glyph(std::string_view line) {
     return glyph;
 }
 
+constexpr int TITLE_HEIGHT = 84;
+
+// Each stroke is drawn four times, a unit apart, which closes the gaps between the strokes of a
+// stem.
+void double_in_size(StrokeGlyph& glyph) {
+    StrokeGlyph doubled{.advance = 2 * glyph.advance};
+    for (const Point shift : {Point{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        for (Stroke stroke : glyph.strokes) {
+            for (Point& point : stroke) point = point + point + shift;
+            doubled.strokes.push_back(stroke);
+        }
+    }
+    glyph = doubled;
+}
+
 }  // namespace
 
 int units_for(double pixels, double scale) {
@@ -71,7 +86,11 @@ void add_french_characters(StrokeFont& font) {
 
 std::optional<StrokeFont> triplex_face(const Path& hershey_dir) {
     std::optional<StrokeFont> font = read_hershey(hershey_dir / "timesrb.jhf");
-    if (font) add_french_characters(*font);
+    if (!font) return std::nullopt;
+    add_french_characters(*font);
+    // It only writes the launcher's title, so it is twice the size of the other faces.
+    font->height = TITLE_HEIGHT;
+    for (StrokeGlyph& glyph : font->glyphs) double_in_size(glyph);
     return font;
 }
 

@@ -12,22 +12,25 @@ namespace {
 // Hershey's forms of these are American ones, which French pupils would misread.
 constexpr auto FRENCH_FORMS = std::to_array<DrawnGlyph>({
     {'q', 15, "9,8 8,10 6,11 4,11 2,10 1,9 0,6 0,4 1,1 3,0 5,0 7,1; 10,11 5,-9; 8,0 12,1 15,6"},
+    {'F', 16, "3,17 3,19 5,21 20,21; 11,21 6,3 5,1 3,0 1,0; 6,11 16,11"},
     {'G', 21,
      "19,17 18,20 15,21 12,21 9,20 7,18 5,15 3,9 3,5 4,2 7,0 10,0 13,1 15,4 17,9; 11,9 19,9"},
     {'I', 14, "5,18 7,20 10,21 15,21; 12,21 7,3 5,1 3,0 1,0 0,2"},
     {'Q', 22,
      "12,21 9,20 7,18 5,15 3,9 3,5 4,2 7,0 10,0 13,1 15,3 17,6 19,12 19,16 18,19 15,21 12,21;"
      "8,5 10,5 13,0 15,-3 18,-3"},
+    {'T', 16, "3,17 3,19 5,21 20,21; 12,21 7,3 7,1 8,0 10,0 12,2"},
 });
 
 // A typed digit or sign takes the place of a "|", which stands for a blank to fill in: none is
-// wider than it, and its dots lie under the baseline.
+// wider than it, and its dots lie under the baseline. "*" and "/" look like the signs that pupils
+// know from school, as they do on the calculator's display.
 constexpr auto SIGNS = std::to_array<DrawnGlyph>({
     {'|', 20, "1,-3 1,-4; 8,-3 8,-4; 15,-3 15,-4"},
     {'+', 20, "9,16 9,4; 3,10 16,10"},
     {'-', 15, "3,9 11,9"},
-    {'*', 20, "9,16 9,4; 4,14 15,6; 4,6 15,14"},
-    {'/', 17, "13,21 3,-1"},
+    {'*', 20, "4,15 15,5; 4,5 15,15"},
+    {'/', 20, "3,10 16,10; 9,16 9,15; 9,5 9,4"},
     {'=', 20, "3,13 16,13; 3,8 16,8"},
     {'<', 20, "16,16 3,10 16,4"},
     {'>', 20, "3,16 16,10 3,4"},
