@@ -163,7 +163,7 @@ TEST_F(Lesson, RightAnswersShortenTheRopeDownToAStub) {
     pupil.start_exercise("Léo");
     pupil.wait(60s);
     for (const int start : {495, 519, 546}) {
-        EXPECT_EQ(test::count_pixels({0, 400, start - 1, 450}, Colour::black) > 0, false) << start;
+        EXPECT_EQ(test::count_pixels({0, 400, start - 1, 450}, Colour::black), 0) << start;
         EXPECT_GT(test::count_pixels({start, 400, start, 450}, Colour::black), 0) << start;
         pupil.answer("56");
         pupil.wait(1s);
