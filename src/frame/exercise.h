@@ -8,6 +8,8 @@
 
 namespace brindolet {
 
+constexpr const char* EXERCISE_HELP = "Ecrivez le nombre puis validez.";
+
 enum class ExerciseEnd { not_started, completed, abandoned };
 
 struct QuestionTally {

@@ -59,7 +59,7 @@ ExerciseEnd run_exercise_of(const Trainer& trainer, const Text& name) {
     start_working_result(name);
     set_mouse_shape(PointerShape::hourglass);
     set_menus_exercise_running();
-    show_help_line("Ecrivez le nombre puis validez.");
+    show_help_line(EXERCISE_HELP);
     const ExerciseEnd end = trainer.run_one_exercise();
     set_mouse_shape(PointerShape::arrow);
     set_menus_idle();

@@ -6,6 +6,7 @@
 namespace brindolet {
 
 constexpr const char* MAIN_HELP = "Tapez sur F10 ou cliquez sur la barre de menus";
+constexpr const char* WAIT_HELP = "Tapez sur ENTREE ou cliquez avec la souris.";
 
 // Does nothing while the desk has the status line off. An empty text blanks the line.
 void show_help_line(const Text& text);

@@ -129,7 +129,7 @@ Event message_box(const Text& message) {
         beep();
         set_text_fg(Colour::white);
         put_text_centred(line, 1);
-        show_help_line("Tapez sur ENTREE ou cliquez avec la souris.");
+        show_help_line(WAIT_HELP);
         event = wait_enter_or_click();
     }
     show_help_line("");

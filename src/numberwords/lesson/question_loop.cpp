@@ -9,6 +9,7 @@
 #include "numberwords/screens/exercise_screen.h"
 #include "toolkit/events.h"
 #include "toolkit/formats.h"
+#include "toolkit/help_line.h"
 #include "toolkit/mouse.h"
 #include "toolkit/sounds.h"
 #include "toolkit/windows.h"
@@ -63,6 +64,7 @@ TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tal
 TryEnd run_try(const Try& current, QuestionTally& tally) {
     select_answer_font();
     set_mouse_shape(PointerShape::hand);
+    show_help_line(EXERCISE_HELP);  // a message box or a menu may have taken it
     exercise_screen().show_question(current);
     click_sound(TRY_CLICK_HERTZ * current.index);
     // Each try has the whole time limit, and the clock shows how much of it has gone.
@@ -94,6 +96,8 @@ ExerciseOutcome run_question_loop() {
 
 void show_mark(const ExerciseOutcome& outcome) {
     const int mark = record_mark(outcome);
+    set_mouse_shape(PointerShape::arrow);
+    show_help_line(WAIT_HELP);
     crackle();
     if (outcome.abandoned) {
         exercise_screen().show_unfinished();
@@ -103,6 +107,7 @@ void show_mark(const ExerciseOutcome& outcome) {
     }
     // The results window comes next, and would cover it.
     wait_enter_or_click();
+    show_help_line("");
 }
 
 }  // namespace
