@@ -1,5 +1,6 @@
 # What the scripts share: the Debian packages they need, and building. Sourced, not run.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_PACKAGES=(g++ cmake ninja-build libsdl2-dev libfreetype-dev hershey-fonts-data

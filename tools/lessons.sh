@@ -8,6 +8,7 @@ set_desk_byte() {
 }
 
 set_question_count() { set_desk_byte "$1" 120 "$2"; }
+show_comments() { set_desk_byte "$1" 10 255; }
 
 # "Chiffres en lettres", from 1 to 9.
 ask_digits_in_words() {
