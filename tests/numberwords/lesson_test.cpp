@@ -176,6 +176,40 @@ TEST_F(Tolba, AMenuLeavesTheAnswerAloneAndItsEndCommandAbandons) {
     EXPECT_EQ(best_result().mark, 0);
 }
 
+TEST_F(Tolba, TheResultsChartCanBeOpenedInTheMiddleOfAnAnswer) {
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 2, .mark = 12});
+    pupil.choose_digits_to_words();
+    pupil.start_exercise("Léo");
+    pupil.type_words("vingt-deux");
+    const auto slate = screen_pixels(ANSWER_AREA);
+    session.press_ctrl('R');
+    enter();
+    EXPECT_SHOWS("Niveaux :");
+    press({Key::escape, Key::backspace, Key::enter});
+    EXPECT_TRUE(screen_pixels(ANSWER_AREA) == slate) << screen_text();
+}
+
+TEST_F(Tolba, ClosingTheWindowInALessonKeepsItsResultAndOffersToSave) {
+    pupil.start_exercise("Zoé");
+    pupil.answer_digits(0);
+    session.close_window();
+    EXPECT_TRUE(session.wait_for("(O/N)")) << screen_text();
+    EXPECT_EQ(best_result().wrong_answers, 1);
+}
+
+TEST_F(Tolba, OpeningADeskBringsBackItsExerciseType) {
+    const PixelRect work_area{0, 50, SCREEN_RECT.right, 450};
+    const auto board = screen_pixels(work_area);
+    pupil.choose_digits_to_words();
+    desk().modified = false;
+    session.press_ctrl('O');
+    enter();
+    session.wait(2s);
+    EXPECT_TRUE(screen_pixels(work_area) == board) << screen_text();
+    press({Key::f10, Key::right});
+    EXPECT_SHOWS("►Lettres en chiffres");
+}
+
 TEST_F(Tolba, LevelsAreTickedForEachTypeAndOneIsNeeded) {
     pupil.choose_digits_to_words();
     EXPECT_TRUE(desk().modified);

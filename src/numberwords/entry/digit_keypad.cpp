@@ -43,6 +43,7 @@ constexpr KeyLayout DIGIT_KEYPAD{
     .home_key = KEYPAD_KEYS[0][0],
     .erase_key = KEYPAD_ERASE,
     .validate_key = KEYPAD_VALIDATE,
+    .click_flashes_validate = false,
     .key_rect = rect_of,
     .light_key = light_keypad_key,
     .neighbour = keypad_neighbour,
@@ -65,7 +66,8 @@ void remove_last_digit(Text& digits) {
 // A typed digit moves the light to the validate key, so that Enter then validates.
 Typing type_digit(const Text& digits, const Typing& before, char character) {
     if (!is_digit(character) || !has_room(digits)) return before;
-    return {.lit = KEYPAD_VALIDATE, .pressed = character - '0'};
+    const int key = character - '0';
+    return {.lit = KEYPAD_VALIDATE, .pressed = key, .flashed = key};
 }
 
 }  // namespace

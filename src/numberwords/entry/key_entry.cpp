@@ -78,7 +78,7 @@ private:
         const Typing typing = answer_.type({.lit = lit_, .prefix = prefix}, character);
         prefix_ = typing.prefix;
         move_light(typing.lit);
-        if (typing.pressed) press(*typing.pressed, *typing.pressed);
+        if (typing.pressed) press(*typing.pressed, typing.flashed);
     }
 
     void on_press(const Event& event) {
@@ -87,7 +87,8 @@ private:
             if (key == keys_.erase_key && answer_.empty()) return;
             prefix_ = {};
             move_light(key);
-            press(key, key);
+            const bool adds = key < keys_.erase_key;
+            press(key, adds && keys_.click_flashes_validate ? keys_.validate_key : key);
         }
     }
 

@@ -15,6 +15,7 @@ struct KeyLayout {
     int home_key;
     int erase_key;
     int validate_key;
+    bool click_flashes_validate;  // when it adds to the answer
     PixelRect (*key_rect)(int key);
     void (*light_key)(int key, bool lit);
     // Where an arrow leads from a key.
@@ -25,7 +26,8 @@ struct KeyLayout {
 struct Typing {
     int lit = 0;
     std::optional<int> pressed;
-    Text prefix;  // the letters that wait for the next one
+    int flashed = lit;  // while that key is pressed
+    Text prefix;        // the letters that wait for the next one
 };
 
 // The answer that the keys work on. `add` and `erase` also show it.

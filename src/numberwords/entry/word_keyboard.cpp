@@ -52,6 +52,7 @@ constexpr KeyLayout WORD_KEYBOARD{
     .home_key = 0,
     .erase_key = KEYBOARD_ERASE,
     .validate_key = KEYBOARD_VALIDATE,
+    .click_flashes_validate = true,
     .key_rect = keyboard_key_rect,
     .light_key = light_keyboard_key,
     .neighbour = keyboard_neighbour,
@@ -84,8 +85,8 @@ Typing type_on_word_keyboard(const Typing& before, char character) {
         if (Text(KEYBOARD_WORDS[key].label).starts_with(prefix)) matches.push_back(key);
     }
     if (matches.empty()) return {.lit = before.lit};
-    if (matches.size() == 1) return {.lit = matches.front(), .pressed = matches.front()};
-    return {.lit = matches.front(), .prefix = prefix};
+    if (matches.size() > 1) return {.lit = matches.front(), .prefix = prefix};
+    return {.lit = matches.front(), .pressed = matches.front(), .flashed = KEYBOARD_VALIDATE};
 }
 
 EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {
