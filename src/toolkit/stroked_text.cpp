@@ -80,7 +80,7 @@ std::optional<WordPlace> place_wrapped_word(const Text& word, const WrapFrame& f
     }
 
     cursor = {start.x + width, start.line};
-    return WordPlace{write_position(frame, start), width, frame.line_height, cursor};
+    return WordPlace{write_position(frame, start), cursor};
 }
 
 bool draw_wrapped_text(const Text& text, int x_offset, int line_offset, PixelRect area) {

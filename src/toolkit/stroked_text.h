@@ -45,9 +45,7 @@ struct WrapCursor {
 Point write_position(const WrapFrame& frame, WrapCursor cursor);
 
 struct WordPlace {
-    Point origin;  // the left end of the baseline
-    int width = 0;
-    int line_height = 0;
+    Point origin;     // the left end of the baseline
     WrapCursor next;  // the write position after the word
 };
 
