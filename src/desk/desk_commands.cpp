@@ -6,7 +6,6 @@
 #include "desk/selector/file_selector.h"
 #include "platform/keyboard.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/formats.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu_presets.h"
 #include "toolkit/mouse.h"
@@ -95,7 +94,7 @@ bool run_desk_file_selector(SelectorMode mode) {
     const Text former_mask = desk().mask;
     const std::optional<Text> name = show_file_selector(mode);
     if (!name) return false;
-    if (mode == SelectorMode::remove) return delete_chosen_desk(remove_spaces(*name));
+    if (mode == SelectorMode::remove) return delete_chosen_desk(*name);
 
     const bool done =
         mode == SelectorMode::open ? open_chosen_desk(*name) : save_chosen_desk(*name);

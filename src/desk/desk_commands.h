@@ -10,8 +10,8 @@ namespace brindolet {
 void load_start_up_desk();
 
 enum class SelectorMode { open, save, remove };
-// True when the action was carried out; a desk that was opened or saved is then the one that the
-// desk list file names.
+// False when the selector was cancelled, a copy declined, or the action failed. A desk that was
+// opened or saved is recorded in the desk list file.
 bool run_desk_file_selector(SelectorMode mode);
 
 // Offers to save a modified desk. False when the save was wanted and failed.

@@ -74,6 +74,23 @@ TEST(FileList, OnlyOpeningCompletesTheFirstLettersOfAName) {
     }
 }
 
+TEST(FileList, ANameNeverStandsForSomebodyElsesFile) {
+    start_desk();
+    for (const char* file : {"CM 2.KIB", "CM2.KIB", "cm2.kib", "CM2.RKI", "CM2.ZEP", "CE.RKI"}) {
+        write_file(in_folder(file), {});
+    }
+    FileSelectorState state = start_file_selector(
+        SelectorMode::remove, make_search_path(program_folder(), "*.*"), "CM2", "KIB");
+    EXPECT_EQ(upper_case(chosen_name(state)), "CM2.KIB");
+    state.name_field.set_text("CE");
+    EXPECT_EQ(chosen_name(state), "CE");
+
+    for (int index = 0; index < state.entry_count(); ++index) {
+        select_selector_row(state, index);
+        EXPECT_EQ(chosen_name(state), Text(state.entries[index].name));
+    }
+}
+
 TEST(SearchPath, ALongOneIsShownByItsEndAndReadBack) {
     const Path deep = in_folder("un répertoire au nom vraiment très long/cm2");
     create_directories(deep / "a");
@@ -246,7 +263,7 @@ TEST(FileSelector, CancellingKeepsOnlyTheDirectoryListedLast) {
     for (int i = 0; i < 3; ++i) open.press(Key::backspace);
     open.type("rze");
     open.press(Key::enter);
-    EXPECT_SHOWS("DEFAUT49.RZE");
+    EXPECT_SHOWS("DEFAUT10.RZE");
     open.click(PARENT_BUTTON);
     open.click(*find_text("ANNULER"));
     EXPECT_EQ(open.answer(), false);

@@ -51,20 +51,18 @@ std::optional<int> find_file_entry(const SelectorEntries& entries, const Text& n
 }
 
 std::optional<int> find_entry_matching_name(const SelectorEntries& entries, const Text& typed,
-                                            SelectorMode mode) {
+                                            const Text& extension, SelectorMode mode) {
     const Text name = upper_case(remove_spaces(typed));
     if (name.empty()) return std::nullopt;
     if (const std::optional<int> exact = find_file_entry(entries, name)) return exact;
 
-    const auto begins_with_name = [&](const SelectorEntry& entry) {
+    const Text desk_name = split_file_name(name).base + "." + extension;
+    const std::optional<int> desk = find_file_entry(entries, desk_name);
+    if (desk && desk_name.starts_with(name)) return desk;
+    if (mode != SelectorMode::open) return std::nullopt;
+    return find_last_entry(entries, [&](const SelectorEntry& entry) {
         return upper_case(Text(entry.name)).starts_with(name);
-    };
-    const std::optional<int> same_base = find_last_entry(entries, [&](const SelectorEntry& entry) {
-        return entry.kind == Kind::file && begins_with_name(entry) &&
-               equal_ignoring_case(split_file_name(entry.name).base, split_file_name(name).base);
     });
-    if (same_base || mode != SelectorMode::open) return same_base;
-    return find_last_entry(entries, begins_with_name);
 }
 
 }  // namespace brindolet

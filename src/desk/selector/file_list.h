@@ -31,9 +31,9 @@ Text entry_text(const SelectorEntry& entry);
 
 // The index of the file called `name`, whatever the case.
 std::optional<int> find_file_entry(const SelectorEntries& entries, const Text& name);
-// The index of the entry that a typed name stands for. A file's extension may be left out; to open,
-// the first letters of a file or of a directory are enough.
+// The index of the entry that a typed name stands for. The `extension` of desks may be left out,
+// but no other; to open, the first letters of a file or of a directory are enough.
 std::optional<int> find_entry_matching_name(const SelectorEntries& entries, const Text& typed,
-                                            SelectorMode mode);
+                                            const Text& extension, SelectorMode mode);
 
 }  // namespace brindolet

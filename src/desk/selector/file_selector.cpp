@@ -69,7 +69,7 @@ bool select_row_at_mouse(Selector& selector, Point pointer) {
     FileSelectorState& state = selector.state;
     const std::optional<int> row = selector.layout.row_at(pointer);
     if (!row || state.first_visible + *row >= state.entry_count()) return false;
-    select_entry(state, state.first_visible + *row);
+    select_selector_row(state, state.first_visible + *row);
     return true;
 }
 

@@ -13,13 +13,23 @@ void type_character(LineEdit& field, char character, bool insert) {
     if (field.caret < field.width - 1) field.move_caret(field.caret + 1);
 }
 
+std::optional<int> entry_of_name_field(const FileSelectorState& state) {
+    const Text& name = state.name_field.text;
+    // Names that differ only by case or by spaces cannot be told apart in any other way.
+    const SelectorEntry& selected = state.entries[state.selected];
+    if (selected.kind == SelectorEntry::Kind::file && Text(selected.name) == name) {
+        return state.selected;
+    }
+    return find_entry_matching_name(state.entries, name, state.extension, state.mode);
+}
+
 // The directory that Enter is aimed at: the selected one, unless a name was typed since.
 std::optional<int> directory_to_enter(const FileSelectorState& state) {
     const Text& name = state.name_field.text;
-    if (name == state.unnamed_desk && state.entries[state.selected].is_directory()) {
+    if (name == state.unnamed_desk() && state.entries[state.selected].is_directory()) {
         return state.selected;
     }
-    const std::optional<int> match = find_entry_matching_name(state.entries, name, state.mode);
+    const std::optional<int> match = entry_of_name_field(state);
     return match && state.entries[*match].is_directory() ? match : std::nullopt;
 }
 
@@ -28,7 +38,7 @@ std::optional<int> directory_to_enter(const FileSelectorState& state) {
 FileSelectorState start_file_selector(SelectorMode mode, const SearchPath& path,
                                       const Text& desk_name, const Text& extension) {
     FileSelectorState state{.mode = mode,
-                            .unnamed_desk = "SANS_NOM." + extension,
+                            .extension = extension,
                             .name_field = {.width = MAX_FILE_NAME},
                             .directory_line = {.width = DIRECTORY_LINE_WIDTH}};
     state.name_field.set_text(desk_name);
@@ -64,10 +74,10 @@ void go_to_parent_dir(FileSelectorState& state) {
     }
 }
 
-void select_entry(FileSelectorState& state, int index) {
+void select_selector_row(FileSelectorState& state, int index) {
     state.selected = index;
     const SelectorEntry& entry = state.entries[index];
-    state.name_field.set_text(entry.is_directory() ? state.unnamed_desk : Text(entry.name));
+    state.name_field.set_text(entry.is_directory() ? state.unnamed_desk() : Text(entry.name));
 }
 
 void move_selection(FileSelectorState& state, int step) {
@@ -79,7 +89,7 @@ void move_selection(FileSelectorState& state, int step) {
         scroll_selector_list(state, step);
         return;
     }
-    select_entry(state, target);
+    select_selector_row(state, target);
     // The mouse may have scrolled the selection out of sight.
     state.first_visible = std::clamp(state.first_visible, target - SELECTOR_ROWS + 1, target);
 }
@@ -121,6 +131,7 @@ void apply_selector_key(FileSelectorState& state, KeyWord word) {
 bool apply_selector_enter(FileSelectorState& state) {
     if (state.in_directory_line) {
         relist_selector(state, read_search_path_line(state.directory_line.text, state.search_path));
+        state.first_visible = 0;
         move_caret_to(state, false);
         return false;
     }
@@ -131,14 +142,14 @@ bool apply_selector_enter(FileSelectorState& state) {
     state.selected = *directory;
     enter_selector_directory(state);
     state.first_visible = 0;
-    select_entry(state, 0);
+    select_selector_row(state, 0);
     return false;
 }
 
 Text chosen_name(const FileSelectorState& state) {
-    const Text& typed = state.name_field.text;
-    const std::optional<int> match = find_entry_matching_name(state.entries, typed, state.mode);
-    return match && !state.entries[*match].is_directory() ? state.entries[*match].name : typed;
+    const std::optional<int> match = entry_of_name_field(state);
+    if (match && !state.entries[*match].is_directory()) return state.entries[*match].name;
+    return remove_spaces(state.name_field.text);
 }
 
 }  // namespace brindolet

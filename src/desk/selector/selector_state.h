@@ -11,7 +11,7 @@ constexpr int SELECTOR_ROWS = 8;
 
 struct FileSelectorState {
     SelectorMode mode = SelectorMode::open;
-    Text unnamed_desk;  // stands in the name field while a directory is selected
+    Text extension;  // of the trainer's desks
 
     SearchPath search_path;  // as it was listed last
     SelectorEntries entries;
@@ -24,6 +24,8 @@ struct FileSelectorState {
     bool insert_mode = false;
 
     int entry_count() const { return static_cast<int>(entries.size()); }
+    // Stands in the name field while a directory is selected.
+    Text unnamed_desk() const { return "SANS_NOM." + extension; }
     LineEdit& focused_field() { return in_directory_line ? directory_line : name_field; }
 };
 
@@ -40,7 +42,7 @@ void enter_selector_directory(FileSelectorState& state);
 void go_to_parent_dir(FileSelectorState& state);
 
 // The name field follows.
-void select_entry(FileSelectorState& state, int index);
+void select_selector_row(FileSelectorState& state, int index);
 // Both by one entry: -1 is up, 1 is down.
 void move_selection(FileSelectorState& state, int step);
 void scroll_selector_list(FileSelectorState& state, int step);
@@ -53,7 +55,7 @@ void apply_selector_key(FileSelectorState& state, KeyWord word);
 // True when Enter confirms the dialog, rather than listing a directory.
 bool apply_selector_enter(FileSelectorState& state);
 
-// The name field's text, or the listed file that it stands for.
+// The listed file that the name field stands for, or else the field's text without its spaces.
 Text chosen_name(const FileSelectorState& state);
 
 }  // namespace brindolet
