@@ -7,10 +7,6 @@
 namespace brindolet::tolba {
 namespace {
 
-Text name_of(ExerciseType type) {
-    return type == ExerciseType::words_to_digits ? "Lettres en chiffres" : "Chiffres en lettres";
-}
-
 Menu exercises_menu() {
     return {"Exercices",
             {{"Début d'un exercice", "Commence un exercice au niveau courant.", 'E'},

@@ -103,11 +103,6 @@ void decode_choices(const StoredChoices& stored) {
     choices().last_level_item = in.u16();
 }
 
-Text chart_title() {
-    return choices().exercise_type == ExerciseType::words_to_digits ? "Lettres en chiffres"
-                                                                    : "Chiffres en lettres";
-}
-
 ResultsStyle make_results_style() {
     return {
         .columns = RESULT_COLUMNS,
@@ -116,11 +111,15 @@ ResultsStyle make_results_style() {
         .printer_rule = " --:---------------:---:-------:----------:----:-----:-------:------",
         .outputs = RESULTS_OUTPUTS,
         .current_type = [] { return static_cast<int>(choices().exercise_type); },
-        .chart_title = chart_title,
+        .chart_title = [] { return name_of(choices().exercise_type); },
     };
 }
 
 }  // namespace
+
+Text name_of(ExerciseType type) {
+    return type == ExerciseType::words_to_digits ? "Lettres en chiffres" : "Chiffres en lettres";
+}
 
 Choices& choices() {
     static Choices in_memory;

@@ -20,6 +20,8 @@ constexpr ParameterId MAX_TENS{ParameterSetId::lengths, 6};
 // The numbers are the items of "Menu", and are stored in desks and results.
 enum class ExerciseType { words_to_digits = 1, digits_to_words = 2 };
 
+Text name_of(ExerciseType type);
+
 // Level L asks numbers of L + 1 digits.
 constexpr int DIGIT_LEVELS = 10;
 using LevelFlags = std::array<bool, DIGIT_LEVELS>;
