@@ -5,6 +5,7 @@
 #include "desk/files/desk_names.h"
 #include "desk/selector/file_selector.h"
 #include "platform/keyboard.h"
+#include "toolkit/device_errors.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu_presets.h"
@@ -66,6 +67,7 @@ void offer_results_for_deletion() {
 // A result must leave the file at once, or the next merge would bring it back. The desk stays
 // modified, since its parameters are not written here.
 void offer_shared_results_for_deletion() {
+    const CriticalErrorWiped wiped;
     HeldResultsFile file;
     const std::size_t count_before = desk().results.stored.size();
     offer_results_for_deletion();
@@ -91,6 +93,7 @@ void load_start_up_desk() {
 }
 
 bool run_desk_file_selector(SelectorMode mode) {
+    const CriticalErrorWiped wiped;
     const Text former_mask = desk().mask;
     const std::optional<Text> name = show_file_selector(mode);
     if (!name) return false;
@@ -110,6 +113,7 @@ bool run_desk_file_selector(SelectorMode mode) {
 
 bool ask_save_modified_desk() {
     if (!desk().modified) return true;
+    const CriticalErrorWiped wiped;
     set_mouse_shape(PointerShape::arrow);
     const Text question =
         "Voulez-vous sauvegarder " + copy_desk_name_without_extension() + " (O/N) ?";

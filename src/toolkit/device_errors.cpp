@@ -7,7 +7,6 @@
 #include "toolkit/port.h"
 #include "toolkit/program.h"
 #include "toolkit/stroked_text.h"
-#include "toolkit/windows.h"
 
 namespace brindolet {
 namespace {
@@ -33,6 +32,15 @@ constexpr std::array<const char*, 17> CRITICAL_ERROR_TEXTS{
     " Changement de disque invalide.",
 };
 
+// From the text's baseline to the edges of its box.
+constexpr int BOX_ABOVE = 22;
+constexpr int BOX_BELOW = 15;
+
+CellRect critical_error_rows() {
+    const int y = program_hooks().style.critical_error_y;
+    return pixel_rect_to_cells({0, y - BOX_ABOVE, SCREEN_RECT.right, y + BOX_BELOW});
+}
+
 }  // namespace
 
 void report_critical_error(CriticalError error, Device device) {
@@ -53,9 +61,16 @@ void report_critical_error(CriticalError error, Device device) {
     set_port_write_mode(gfx::WriteMode::copy);
     gfx::set_colour(style.critical_error_ink);
     gfx::set_fill(style.critical_error_paper);
-    gfx::bar_3d({origin.x - 10, origin.y - 22, origin.x + width + 10, origin.y + 15}, 0, false);
+    gfx::bar_3d({origin.x - 10, origin.y - BOX_ABOVE, origin.x + width + 10, origin.y + BOX_BELOW},
+                0, false);
     draw_text_at(origin, style.critical_error_ink, text);
     gfx::restore_text_settings(callers_text);
+}
+
+CriticalErrorWiped::CriticalErrorWiped() : background_(save_cells_image(critical_error_rows())) {}
+
+CriticalErrorWiped::~CriticalErrorWiped() {
+    restore_cells_image(background_);
 }
 
 bool check_printer() {

@@ -8,6 +8,7 @@
 
 #include "desk/desk_fixture.h"
 #include "desk/files/file_images.h"
+#include "toolkit/device_errors.h"
 
 namespace brindolet::test {
 namespace {
@@ -33,6 +34,17 @@ File hold(const Path& name) {
 void answer_yes(Session& session) {
     session.type("o");
     session.press(Key::enter);
+}
+
+// No file can grow beyond `room` bytes while `work` runs.
+void with_room_on_disk(rlim_t room, const std::function<void()>& work) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full_disk{room, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    work();
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 // --- Start-up ---
@@ -152,18 +164,13 @@ TEST(DeskFiles, TheOtherTrainersResultsAreNeitherReadNorOverwritten) {
 }
 
 TEST(DeskFiles, AFullDiskLeavesTheFilesLoadableWithTheirResults) {
-    std::signal(SIGXFSZ, SIG_IGN);
     // No room for the desk file; then room for it, but not for the results.
     for (const rlim_t room : {600, 2000}) {
         in_own_process([&] {
             start_with_class_desk();
             for (const ResultRecord& result : ranked_results(20)) add_result(result);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            const rlimit full_disk{room, limit.rlim_max};
-            setrlimit(RLIMIT_FSIZE, &full_disk);
-            const SaveOutcome outcome = save_in_place();
-            setrlimit(RLIMIT_FSIZE, &limit);
+            SaveOutcome outcome = SaveOutcome::saved;
+            with_room_on_disk(room, [&] { outcome = save_in_place(); });
 
             EXPECT_EQ(outcome, SaveOutcome::failed);
             EXPECT_TRUE(desk().modified);
@@ -172,6 +179,19 @@ TEST(DeskFiles, AFullDiskLeavesTheFilesLoadableWithTheirResults) {
             EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
         });
     }
+}
+
+TEST(SavePrompt, TheReasonOfADiskErrorGoesWithItsMessage) {
+    start_with_class_desk();
+    set_critical_error_handler(report_critical_error);
+    desk().modified = true;
+    const std::vector<Colour> before = screen_pixels();
+    Call<bool> prompt(ask_save_modified_desk);
+    with_room_on_disk(600, [&] { prompt.press(Key::enter); });
+    EXPECT_SHOWS("Erreur d'écriture !");
+    EXPECT_SHOWS("Bureau non sauvegardé !");
+    prompt.press(Key::enter);
+    EXPECT_TRUE(screen_pixels() == before);
 }
 
 TEST(DeskFiles, CoveringANamesakeInAnotherDirectoryIsAskedFirst) {
