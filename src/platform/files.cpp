@@ -240,7 +240,10 @@ void set_critical_error_handler(void (*handler)(CriticalError, Device)) {
 }
 
 void raise_critical_error(CriticalError error, Device device) {
-    if (critical_error_handler != nullptr) critical_error_handler(error, device);
+    // The handler may need a font from the very drive that has just failed.
+    const auto handler = std::exchange(critical_error_handler, nullptr);
+    if (handler != nullptr) handler(error, device);
+    critical_error_handler = handler;
 }
 
 }  // namespace brindolet

@@ -81,7 +81,8 @@ enum class CriticalError {
 };
 enum class Device { disk, other };
 
-// `handler` is told of each critical error; the call that met it then fails.
+// `handler` is told of each critical error but those that it meets itself; the call that met the
+// error then fails.
 void set_critical_error_handler(void (*handler)(CriticalError, Device));
 void raise_critical_error(CriticalError error, Device device);
 

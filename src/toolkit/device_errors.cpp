@@ -47,7 +47,7 @@ void report_critical_error(CriticalError error, Device device) {
     const MouseHidden hidden;
     const ToolkitStyle& style = program_hooks().style;
     // An error can strike under any font, or before there is one.
-    const gfx::TextSettings callers_text = gfx::text_settings();
+    const StrokedFontGuard callers_font;
     gfx::set_text_style(Font::script, gfx::USER_SIZE);
     gfx::set_user_char_size(font_scale(Font::script));
     gfx::set_text_justify(gfx::Justify::left_bottom);
@@ -64,7 +64,6 @@ void report_critical_error(CriticalError error, Device device) {
     gfx::bar_3d({origin.x - 10, origin.y - BOX_ABOVE, origin.x + width + 10, origin.y + BOX_BELOW},
                 0, false);
     draw_text_at(origin, style.critical_error_ink, text);
-    gfx::restore_text_settings(callers_text);
 }
 
 CriticalErrorWiped::CriticalErrorWiped() : background_(save_cells_image(critical_error_rows())) {}

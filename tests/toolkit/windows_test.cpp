@@ -1,5 +1,7 @@
 #include "toolkit/windows.h"
 
+#include <sys/stat.h>
+
 #include "toolkit/button_bar.h"
 #include "toolkit/device_errors.h"
 #include "toolkit/dialogs.h"
@@ -126,6 +128,21 @@ TEST_F(Windows, DiskAndPrinterFailuresAreToldInFrench) {
     Session session([] { EXPECT_FALSE(check_printer()); });
     EXPECT_SHOWS("Pas d'imprimante !");
     session.press(Key::enter);
+}
+
+TEST(CriticalErrors, AFailureToLoadTheMessagesOwnFontIsNotReportedWithoutEnd) {
+    // Opening a socket fails as opening a file on a vanished drive does.
+    const Path font = program_folder() / font_file_name(Font::script);
+    remove_file(font);
+    ASSERT_EQ(mknod(font.c_str(), S_IFSOCK | S_IRUSR, 0), 0);
+    gfx::reset(program_folder());
+    set_critical_error_handler(report_critical_error);
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        fill_rect_solid(SCREEN_RECT, Colour::black);
+        EXPECT_FALSE(File(font, Access::read, Sharing::unrestricted).is_open());
+        EXPECT_GT(count_pixels(SCREEN_RECT, Colour::yellow), 0);
+    }
 }
 
 }  // namespace
