@@ -125,6 +125,7 @@ private:
             case Key::right: return position_ + 1 < cell_count() ? position_ + 1 : position_;
             case Key::up: return caret_row() > 0 ? position_ - width() : position_;
             case Key::down:
+                if (next_row == cell_count()) return position_;
                 return next_row < text_.length() ? std::min(position_ + width(), text_.length())
                                                  : position_ + width();
             case Key::page_up: return row_start();
