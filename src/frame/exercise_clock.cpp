@@ -16,7 +16,7 @@ constexpr int MINUTES_HAND = 8;
 constexpr int TICK_START = 13;
 constexpr int TICK_END = 17;
 
-Milliseconds start_time;
+Milliseconds loop_start_time;
 int shown_seconds = 0;
 
 Point clock_centre() {
@@ -57,7 +57,7 @@ void draw_clock_hands(int seconds) {
 }  // namespace
 
 void start_exercise_clock() {
-    start_time = clock_time();
+    loop_start_time = clock_time();
     shown_seconds = 0;
     draw_clock_face();
     draw_clock_hands(0);
@@ -68,7 +68,7 @@ int seconds_since(Milliseconds start) {
 }
 
 int elapsed_clock_seconds() {
-    return seconds_since(start_time);
+    return seconds_since(loop_start_time);
 }
 
 void update_clock_hands() {

@@ -14,7 +14,7 @@ struct Driver {
     std::deque<MouseState> pending;  // each with the place where it happened
     bool placed_by_program = false;  // `reported` stands until the mouse moves
     PixelRect limits = SCREEN_RECT;
-    const CursorShape* shape = nullptr;
+    const CursorShape* current_shape = nullptr;
     bool visible = false;
 };
 
@@ -33,7 +33,7 @@ void set_visible(bool visible) {
 }
 
 void set_shape(const CursorShape& shape) {
-    driver.shape = &shape;
+    driver.current_shape = &shape;
 }
 
 void set_position(Point position) {
@@ -75,9 +75,10 @@ void advance_buttons() {
 
 std::optional<Pointer> visible_pointer() {
     const Point position = driver.real.position;
-    if (!driver.visible || driver.shape == nullptr || position == NO_POINTER) return std::nullopt;
-    const Point hot_spot = driver.shape->hot_spot;
-    return Pointer{driver.shape, {position.x - hot_spot.x, position.y - hot_spot.y}};
+    if (!driver.visible || driver.current_shape == nullptr || position == NO_POINTER)
+        return std::nullopt;
+    const Point hot_spot = driver.current_shape->hot_spot;
+    return Pointer{driver.current_shape, {position.x - hot_spot.x, position.y - hot_spot.y}};
 }
 
 }  // namespace brindolet::mouse_driver

@@ -24,8 +24,8 @@ struct StrokeGlyph {
 };
 
 struct StrokeFont {
-    int height =
-        0;  // the height of any text, and the drop from a top-justified pen to the baseline
+    // The height of any text, and the drop from a top-justified pen to the baseline.
+    int height = 0;
     std::array<StrokeGlyph, 256> glyphs;  // by code page 437 code
 };
 

@@ -13,7 +13,7 @@ namespace brindolet {
 struct DialogSpec {
     int col = 0;  // the corner of a dialog that is not centred
     int row = 0;
-    int width = 0;  // of the interior
+    int width = 0;  // of the interior when centred, else from border to border
     int height = 0;
     Colour back_colour = Colour::light_grey;
     Colour window_text_colour = Colour::black;

@@ -29,8 +29,7 @@ ReadResult finish(std::optional<PullDown>& open, ReadResult result, Event& event
     return ReadResult::event;
 }
 
-// Keys are told apart by one byte, the character or else the scan code, so G is also Home, and so
-// on.
+// A capital acts as the key whose scan code is its character code: G as Home, P as Down.
 Key menu_key(KeyWord word) {
     const Key key = key_of(word);
     const char character = character_of(word);

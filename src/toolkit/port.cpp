@@ -15,7 +15,7 @@ struct DrawingPort {
     int thickness = 0;
 };
 
-DrawingPort port;
+DrawingPort screen_port;
 
 void draw_one_outline(PixelRect rect) {
     gfx::rectangle({rect.left, rect.top + 1, rect.right, rect.bottom});
@@ -24,7 +24,7 @@ void draw_one_outline(PixelRect rect) {
 }  // namespace
 
 void create_screen_port() {
-    port = {};
+    screen_port = {};
     gfx::set_viewport(SCREEN_RECT);
 }
 
@@ -36,13 +36,13 @@ void reset_port_defaults() {
 }
 
 void set_line_thickness(int thickness) {
-    port.thickness = thickness;
+    screen_port.thickness = thickness;
 }
 
 void set_draw_colour(Colour colour) {
-    port.colour = colour;
+    screen_port.colour = colour;
     gfx::set_colour(colour);
-    gfx::set_fill(colour, port.pattern);
+    gfx::set_fill(colour, screen_port.pattern);
 }
 
 void set_port_write_mode(gfx::WriteMode mode) {
@@ -50,9 +50,9 @@ void set_port_write_mode(gfx::WriteMode mode) {
 }
 
 void set_fill_pattern(const gfx::FillPattern& pattern) {
-    port.pattern = pattern;
+    screen_port.pattern = pattern;
     gfx::set_line_style(pattern[0] << 8 | pattern[0]);
-    gfx::set_fill(port.colour, pattern);
+    gfx::set_fill(screen_port.colour, pattern);
 }
 
 void move_pen_to(Point point) {
@@ -83,7 +83,7 @@ void draw_rect_outline(PixelRect rect) {
     const MouseHidden hidden;
     draw_one_outline(rect);
     // The line thickens inwards, then outwards, in turn.
-    for (int i = 2; i <= port.thickness; ++i) {
+    for (int i = 2; i <= screen_port.thickness; ++i) {
         const int growth = i % 2 == 0 ? -i / 2 : i / 2;
         draw_one_outline(inflate_rect(rect, growth, growth));
     }
@@ -99,21 +99,21 @@ void fill_rect_solid(PixelRect rect, Colour fill, Colour restore) {
     const MouseHidden hidden;
     gfx::set_fill(fill);
     gfx::bar(rect);
-    gfx::set_fill(restore, port.pattern);
+    gfx::set_fill(restore, screen_port.pattern);
 }
 
 void fill_rect_solid(PixelRect rect, Colour fill) {
-    fill_rect_solid(rect, fill, port.colour);
+    fill_rect_solid(rect, fill, screen_port.colour);
 }
 
 void fill_rect_port_colours(PixelRect rect) {
-    fill_rect_solid(rect, port.fill_colour);
+    fill_rect_solid(rect, screen_port.fill_colour);
 }
 
 void fill_ellipse_in_rect(PixelRect rect) {
-    gfx::set_colour(port.fill_colour);
+    gfx::set_colour(screen_port.fill_colour);
     fill_ellipse(rect.centre(), rect.width() / 2, rect.height() / 2);
-    gfx::set_colour(port.colour);
+    gfx::set_colour(screen_port.colour);
 }
 
 void put_pixel(Point point, Colour colour) {
@@ -151,7 +151,7 @@ void recolour_key(PixelRect key, Point seed, Colour colour) {
     const MouseHidden hidden;
     gfx::set_fill(colour);
     gfx::flood_fill(seed, Colour::black);
-    gfx::set_fill(port.colour, port.pattern);
+    gfx::set_fill(screen_port.colour, screen_port.pattern);
 
     // Clear of the corners, which may be rounded.
     const PixelRect face = inflate_rect(key, -3, -2);

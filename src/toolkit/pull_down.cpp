@@ -28,35 +28,38 @@ CellRect layout_menu_dropdown(const Menu& menu) {
 
 }  // namespace
 
-PullDown::PullDown(int menu_index) : menu_index_(menu_index), box_(layout_menu_dropdown(menu())) {
+PullDown::PullDown(int menu_index)
+    : menu_index_(menu_index), drop_rect_(layout_menu_dropdown(menu())) {
     if (item_count() > 0) open_menu();
     highlight_menu_title(menu());
 }
 
 PullDown::~PullDown() {
-    if (item_count() > 0) {
-        restore_cells_image(background_);
-        clear_help_line();
-    }
+    if (item_count() > 0) close_menu();
     if (menu().check_marks) menu().check_marks->on_close();
     highlight_menu_title(menu());
 }
 
 void PullDown::open_menu() {
     clear_help_line();
-    background_ = save_cells_image(box_);
-    if (!background_.planes) leave_program(ExitCode::no_graphics);
+    saved_image_ = save_cells_image(drop_rect_);
+    if (!saved_image_.planes) leave_program(ExitCode::no_graphics);
 
     const MouseHidden hidden;
     const TextStateGuard text_state;
     const Colour callers_colour = gfx::colour();
     reset_port_defaults();
     set_text_colours(BOX_COLOUR, Colour::white);
-    draw_bevel_frame(box_, ITEM_COLOUR, Colour::black);
+    draw_bevel_frame(drop_rect_, ITEM_COLOUR, Colour::black);
     set_text_opaque(false);
     for (int item = 0; item < item_count(); ++item) draw_menu_item(item);
     set_text_opaque(true);
     set_draw_colour(callers_colour);
+}
+
+void PullDown::close_menu() {
+    restore_cells_image(saved_image_);
+    clear_help_line();
 }
 
 void PullDown::draw_menu_item(int index) const {
@@ -64,30 +67,32 @@ void PullDown::draw_menu_item(int index) const {
     const int row = row_of(index);
     if (item.is_separator()) {
         const int y = (row - 1) * CELL_HEIGHT + CELL_HEIGHT / 2;
-        return draw_path(ITEM_COLOUR,
-                         {{box_.left * CELL_WIDTH, y}, {(box_.right - 1) * CELL_WIDTH, y}});
+        return draw_path(ITEM_COLOUR, {{drop_rect_.left * CELL_WIDTH, y},
+                                       {(drop_rect_.right - 1) * CELL_WIDTH, y}});
     }
 
     const TextStateGuard text_state;
     set_text_colours(BOX_COLOUR, can_choose(index) ? ITEM_COLOUR : DISABLED_ITEM_COLOUR);
     // The blank wipes the last letter of the form with the mark, which stands one column further.
-    put_text_at(box_.left + 2, row,
+    put_text_at(drop_rect_.left + 2, row,
                 item.checked ? Text::repeated(CHECK_MARK, 1) + item.text : item.text + " ");
     if (item.letter != 0) {
-        put_text_at(box_.right - SHORTCUT_WIDTH, row, "[" + Text::repeated(item.letter, 1) + "]");
+        put_text_at(drop_rect_.right - SHORTCUT_WIDTH, row,
+                    "[" + Text::repeated(item.letter, 1) + "]");
     }
 }
 
 // A second call removes the highlight.
 void PullDown::highlight_menu_item() const {
     if (!can_choose(selected_)) return;
-    invert_cells(box_.left + 1, row_of(*selected_), box_.columns() - 2);
+    invert_cells(drop_rect_.left + 1, row_of(*selected_), drop_rect_.columns() - 2);
     const Text& help = menu().items[*selected_].help;
     if (!help.empty()) show_help_line(help);
 }
 
 std::optional<int> PullDown::find_item_at_y(Point pointer) const {
-    const PixelRect items = inflate_rect(cell_rect_to_pixels(box_), -CELL_WIDTH, -CELL_HEIGHT);
+    const PixelRect items =
+        inflate_rect(cell_rect_to_pixels(drop_rect_), -CELL_WIDTH, -CELL_HEIGHT);
     if (!point_in_rect(pointer, items)) return std::nullopt;
     return (pointer.y - items.top) / CELL_HEIGHT;
 }

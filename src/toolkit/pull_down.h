@@ -35,13 +35,14 @@ public:
 
 private:
     void open_menu();
+    void close_menu();
     void draw_menu_item(int index) const;
     void highlight_menu_item() const;
-    int row_of(int item) const { return box_.top + 1 + item; }
+    int row_of(int item) const { return drop_rect_.top + 1 + item; }
 
     int menu_index_;
-    CellRect box_;
-    SavedArea background_;
+    CellRect drop_rect_;
+    SavedArea saved_image_;
     std::optional<int> selected_;
 };
 
