@@ -110,14 +110,15 @@ void run_free_entry(Event& event) {
         const bool has_event = get_event(event) == ReadResult::event;
         if (keyboard::close_requested()) {
             obey_close_request();
-            show_help_line(MAIN_HELP);
-        } else if (has_event && event.type == EventType::command) {
+        } else if (!has_event) {
+            continue;
+        } else if (event.type == EventType::command) {
             crackle();
             run_menu_command(event.command);
-            show_help_line(MAIN_HELP);
-        } else if (has_event) {
+        } else {
             run_free_entry(event);
         }
+        show_help_line(MAIN_HELP);
     }
 }
 

@@ -102,6 +102,7 @@ void run_results_command(const Trainer& trainer, Command command) {
     if (desk().results.stored.empty()) return;
     show_help_line(trainer.results_help);
     show_results(item_of(command));
+    show_help_line("");
 }
 
 }  // namespace brindolet

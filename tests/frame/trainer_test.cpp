@@ -2,6 +2,7 @@
 
 #include "desk/desk.h"
 #include "support/session.h"
+#include "toolkit/help_line.h"
 
 namespace brindolet::test {
 namespace {
@@ -75,6 +76,29 @@ TEST_F(Frame, TheAboutBoxLeavesTheNamePromptAsItWas) {
     session.press(Key::enter);
     EXPECT_SHOWS("Tapez votre nom :");
     EXPECT_FALSE(shows("Informations"));
+}
+
+TEST_F(Frame, TheResultsHintDoesNotOutliveItsWindow) {
+    Session session(trainer);
+    session.press(Key::enter);
+    program_hooks().status_line_on = [] { return true; };
+    start_exercise(session, "");
+    for (int i = 0; i < 3; ++i) session.press(Key::escape);  // the question, the mark, the list
+    ASSERT_SHOWS(MAIN_HELP);
+    const auto look_at_results = [&] {
+        session.press_ctrl('G');
+        EXPECT_SHOWS("Pour refermer");
+        session.press(Key::escape);
+        EXPECT_FALSE(shows("Pour refermer"));
+    };
+
+    session.type("1");
+    look_at_results();
+    session.press(Key::escape);
+    EXPECT_SHOWS(MAIN_HELP);
+
+    start_exercise(session, "");
+    look_at_results();
 }
 
 TEST_F(Frame, ClosingTheWindowKeepsTheRunningExercisesResult) {
