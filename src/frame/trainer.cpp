@@ -48,8 +48,9 @@ bool start_screen_and_input() {
     start_input_hook();
     create_screen_port();
     if (!init_text_layer()) return false;
-    if (!mouse_present() && trainer.warns_without_mouse)
+    if (!mouse_present() && trainer.warns_without_mouse) {
         message_box("Ce programme nécessite une souris !");
+    }
     return true;
 }
 
@@ -78,8 +79,9 @@ void build_menu_bar() {
 
 void open_main_screen() {
     // A pointer left at the edge would open a menu before anything has been seen.
-    if (!point_in_rect(read_mouse().position, inflate_rect(SCREEN_RECT, -20, -20)))
+    if (!point_in_rect(read_mouse().position, inflate_rect(SCREEN_RECT, -20, -20))) {
         set_mouse_position({200, 150});
+    }
     release_mouse_limits();
 
     build_menu_bar();
@@ -126,8 +128,9 @@ void run_free_entry(Event& event) {
 
 void read_network_arguments(std::span<const std::string> arguments) {
     int stations = 1;
-    if (!arguments.empty())
+    if (!arguments.empty()) {
         std::from_chars(arguments[0].data(), arguments[0].data() + arguments[0].size(), stations);
+    }
     program().shared_mode_arg = stations >= 1 && stations <= MAX_STATIONS ? stations : 1;
     program().next_program = arguments.size() > 2 ? arguments[2] : "";
 }
@@ -156,8 +159,9 @@ void run_menu_command(Command command) {
 
 void exit_program(ExitCode code) {
     shut_down_screen();
-    if (!keyboard::close_requested())
+    if (!keyboard::close_requested()) {
         start_program_instead(desk().desk_dir, program().next_program);
+    }
     leave_program(code);
 }
 

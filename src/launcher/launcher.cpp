@@ -66,8 +66,9 @@ std::optional<int> entry_chosen_by(const Event& event, int current_entry) {
     if (event.key() == Key::enter) return current_entry;
     if (event.key() == Key::escape) return QUIT_ENTRY;
     for (int entry = 0; entry < ENTRY_COUNT; ++entry) {
-        if (event.character() == '1' + entry || event.is_press_in(LAUNCHER_ENTRIES[entry].box))
+        if (event.character() == '1' + entry || event.is_press_in(LAUNCHER_ENTRIES[entry].box)) {
             return entry;
+        }
     }
     return std::nullopt;
 }

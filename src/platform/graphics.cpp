@@ -73,8 +73,9 @@ void fill_run(PixelRun run) {
 }
 
 void outline(std::span<const Point> points) {
-    for (std::size_t i = 0; i < points.size(); ++i)
+    for (std::size_t i = 0; i < points.size(); ++i) {
         line(points[i], points[(i + 1) % points.size()]);
+    }
 }
 
 bool load_font(Font font) {

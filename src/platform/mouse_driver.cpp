@@ -75,8 +75,9 @@ void advance_buttons() {
 
 std::optional<Pointer> visible_pointer() {
     const Point position = driver.real.position;
-    if (!driver.visible || driver.current_shape == nullptr || position == NO_POINTER)
+    if (!driver.visible || driver.current_shape == nullptr || position == NO_POINTER) {
         return std::nullopt;
+    }
     const Point hot_spot = driver.current_shape->hot_spot;
     return Pointer{driver.current_shape, {position.x - hot_spot.x, position.y - hot_spot.y}};
 }

@@ -16,8 +16,9 @@ constexpr int BEVEL = 2;  // pixels
 void draw_bevelled_box(PixelRect rect, BoxColours colours, Colour upper_left, Colour lower_right) {
     fill_rect_solid(rect, colours.fill, colours.outline);
     for (int k = 1; k <= BEVEL; ++k) draw_upper_left_edges(upper_left, inflate_rect(rect, -k, -k));
-    for (int k = 1; k <= BEVEL; ++k)
+    for (int k = 1; k <= BEVEL; ++k) {
         draw_lower_right_edges(lower_right, inflate_rect(rect, -k, -k));
+    }
     gfx::set_colour(colours.outline);
 }
 

@@ -55,8 +55,9 @@ void draw_matrix_dot(Point at, Colour colour) {
 
 void draw_dot_matrix_row(Point rightmost, std::uint8_t row, Colour colour) {
     for (int bit = 0; bit < COLUMNS; ++bit) {
-        if ((row >> bit & 1) != 0)
+        if ((row >> bit & 1) != 0) {
             draw_matrix_dot({rightmost.x - COLUMN_PITCH * bit, rightmost.y}, colour);
+        }
     }
 }
 

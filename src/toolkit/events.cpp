@@ -58,8 +58,9 @@ ReadResult get_exercise_event(Event& event, bool allow_menu) {
 
 ReadResult get_event_mouse_menu(Event& event) {
     drain_and_take(event);
-    if (event.type == EventType::press && is_event_on_menu_bar(event))
+    if (event.type == EventType::press && is_event_on_menu_bar(event)) {
         return track_menu_with_mouse(event);
+    }
     return with_shortcuts_but_backspace(event);
 }
 
@@ -73,8 +74,9 @@ Event wait_enter_or_click() {
     for (long takes = 1;; ++takes) {
         const Event event = dequeue_event();
         if (event.type != EventType::nothing || is_event_on_menu_bar(event)) return event;
-        if (takes == TAKES_BEFORE_HINT)
+        if (takes == TAKES_BEFORE_HINT) {
             show_help_line("Tapez sur ENTREE ou cliquez avec la souris");
+        }
     }
 }
 

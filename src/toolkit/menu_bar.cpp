@@ -54,8 +54,9 @@ std::optional<Command> find_shortcut(char letter) {
         if (!menu_bar[m].enabled) continue;
         for (std::size_t i = 0; i < menu_bar[m].items.size(); ++i) {
             const MenuItem& item = menu_bar[m].items[i];
-            if (item.enabled && item.letter == letter)
+            if (item.enabled && item.letter == letter) {
                 return command_at(static_cast<int>(m), static_cast<int>(i));
+            }
         }
     }
     return std::nullopt;

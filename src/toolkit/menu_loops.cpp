@@ -46,8 +46,9 @@ public:
     ReadResult run(Event& event) {
         Ending ending;
         while (!ending) {
-            if (!program_hooks().poll_exercise_timer())
+            if (!program_hooks().poll_exercise_timer()) {
                 return finish(open_, ReadResult::timed_out, event);
+            }
             ending = handle_mouse(poll_mouse());
             if (ending) break;
             if (const auto key = keyboard::read_key()) ending = handle_key(menu_key(key->word));
@@ -167,8 +168,9 @@ ReadResult track_menu_with_mouse(Event& event) {
         if (open) open->select(open->find_item_at_y(mouse.position));
 
         if (mouse.buttons == 0) return finish(open, ReadResult::event, event);
-        if (!program_hooks().poll_exercise_timer())
+        if (!program_hooks().poll_exercise_timer()) {
             return finish(open, ReadResult::timed_out, event);
+        }
         mouse = poll_mouse();
     }
 }

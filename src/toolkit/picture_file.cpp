@@ -94,8 +94,9 @@ Bytes encode_picture(int width, int height, ByteView planes) {
     put_u16(file, height);
     file.resize(DATA_OFFSET);
     const int row_size = width / 8;
-    for (int i = 0; i < height * video::PLANE_COUNT; ++i)
+    for (int i = 0; i < height * video::PLANE_COUNT; ++i) {
         pack_row(file, planes.subspan(i * row_size, row_size));
+    }
     return file;
 }
 
