@@ -29,7 +29,7 @@ void draw_main_screen() {
 
 Trainer make_trainer() {
     return {
-        .window_title = "Brindolet - Calcul",
+        .window_title = "Mirelune",
         .title_picture = TITLE_PICTURE,
         .version_line = "MIRELUNE vPC1.23",
         .about_help = "Quelques informations sur l'origine de MIRELUNE...",
