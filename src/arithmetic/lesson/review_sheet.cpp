@@ -21,13 +21,17 @@ using Missed = std::vector<QuestionRecord>;
 
 // Text sizes, in percent.
 constexpr int LARGEST_SIZE = 195;
+constexpr int LARGEST_SIZE_IN_COLUMNS = 135;
+constexpr int SMALLEST_LEGIBLE_SIZE = 100;
 constexpr int SIZE_STEP = 5;
 constexpr int CAPTION_SIZE = 100;
 
 constexpr int ROOM_BESIDE_TEXT = 90;
 constexpr int ROOM_FOR_BUTTONS = 50;
-constexpr int NARROWEST_SHEET = 128;  // any less and a caption leaves its button
-constexpr int MAX_SHEET_AREA = 63000;
+constexpr int NARROWEST_SHEET = 128;   // any less and a caption leaves its button
+constexpr int MAX_SHEET_AREA = 63000;  // of a single column
+constexpr int WIDEST_SHEET = (SCREEN_COLUMNS - 2) * CELL_WIDTH;
+constexpr int USUAL_COLUMN_LENGTH = 25;  // in questions, when the screen is wide enough
 
 // A bar grows with the wrong answers, and starts again in the next colour at each sixteenth.
 constexpr int ERRORS_PER_COLOUR = 16;
@@ -59,16 +63,42 @@ int widest_review_text(const Missed& missed) {
     return widest;
 }
 
-// Selects the largest text at which the whole list fits, and gives the cells of the sheet.
-CellRect fit_review_text_size(const Missed& missed) {
-    for (int size = LARGEST_SIZE;; size -= SIZE_STEP) {
+// The list in columns of equal length, each with its own bars.
+struct SheetLayout {
+    int columns;
+    int rows;
+    int column_width;
+    int height;
+
+    int width() const { return columns * column_width; }
+};
+
+int divide_rounding_up(int dividend, int divisor) {
+    return (dividend + divisor - 1) / divisor;
+}
+
+// At the selected text size.
+SheetLayout lay_out_sheet(const Missed& missed, int most_columns) {
+    const int width = std::max(widest_review_text(missed) + ROOM_BESIDE_TEXT, NARROWEST_SHEET);
+    const int columns = std::clamp(WIDEST_SHEET / width, 1, most_columns);
+    const int rows = divide_rounding_up(static_cast<int>(missed.size()), columns);
+    return {columns, rows, width, rows * gfx::text_height() + ROOM_FOR_BUTTONS};
+}
+
+// Selects the largest text at which the list fits a small sheet; rather than become illegible, a
+// long list spreads over the screen.
+SheetLayout fit_review_text_size(const Missed& missed) {
+    for (int size = LARGEST_SIZE; size >= SMALLEST_LEGIBLE_SIZE; size -= SIZE_STEP) {
         select_text_size(size);
-        const int width = std::max(widest_review_text(missed) + ROOM_BESIDE_TEXT, NARROWEST_SHEET);
-        const int height = static_cast<int>(missed.size()) * gfx::text_height() + ROOM_FOR_BUTTONS;
-        const bool fits =
-            width * height <= MAX_SHEET_AREA && width < SCREEN_WIDTH && height < SCREEN_HEIGHT;
-        if (fits || size == SIZE_STEP)
-            return centre_cell_box(width / CELL_WIDTH, height / CELL_HEIGHT);
+        const SheetLayout sheet = lay_out_sheet(missed, 1);
+        if (sheet.height < SCREEN_HEIGHT && sheet.width() * sheet.height <= MAX_SHEET_AREA)
+            return sheet;
+    }
+    const int columns = divide_rounding_up(static_cast<int>(missed.size()), USUAL_COLUMN_LENGTH);
+    for (int size = LARGEST_SIZE_IN_COLUMNS;; size -= SIZE_STEP) {
+        select_text_size(size);
+        const SheetLayout sheet = lay_out_sheet(missed, columns);
+        if (sheet.height < SCREEN_HEIGHT || size == SIZE_STEP) return sheet;
     }
 }
 
@@ -82,8 +112,7 @@ void draw_error_bar(Point corner, int wrong_answers) {
 }
 
 // Each text ends where the column of bars begins.
-void draw_list(const Missed& missed, PixelRect bar_column) {
-    const MouseHidden hidden;
+void draw_column(std::span<const QuestionRecord> missed, PixelRect bar_column) {
     draw_inset_box(bar_column, OUTLINED_BOX);
     int y = bar_column.top;
     for (const QuestionRecord& question : missed) {
@@ -91,6 +120,17 @@ void draw_list(const Missed& missed, PixelRect bar_column) {
         draw_text_at({bar_column.left - 2 - gfx::text_width(question.text), y + 4}, Colour::white,
                      question.text);
         draw_error_bar({bar_column.left + 8, y}, question.wrong_answers);
+    }
+}
+
+void draw_list(std::span<const QuestionRecord> missed, const SheetLayout& sheet,
+               PixelRect last_bar_column) {
+    const MouseHidden hidden;
+    for (int columns_after = sheet.columns - 1; columns_after >= 0; --columns_after) {
+        const std::size_t count = std::min<std::size_t>(sheet.rows, missed.size());
+        draw_column(missed.first(count),
+                    offset_rect(last_bar_column, -columns_after * sheet.column_width, 0));
+        missed = missed.subspan(count);
     }
 }
 
@@ -131,12 +171,13 @@ void show_exercise_review(std::span<const Question> questions) {
     const Missed missed = sort_questions_by_errors(questions);
     if (missed.empty()) return;
 
-    const CellRect cells = fit_review_text_size(missed);
+    const SheetLayout sheet = fit_review_text_size(missed);
+    const CellRect cells = centre_cell_box(sheet.width() / CELL_WIDTH, sheet.height / CELL_HEIGHT);
     const SeparateBackground own_background;
     const OpenWindow window(cells, Colour::light_grey, Colour::white);
     const PixelRect box = cell_rect_to_pixels(cells);
     const PixelRect bar_column{box.right - 80, box.top + 10, box.right - 10, box.bottom - 40};
-    draw_list(missed, bar_column);
+    draw_list(missed, sheet, bar_column);
     run_button_bar(draw_buttons(cells, bar_column.bottom + 8),
                    [&] { print_missed_questions(missed); });
 }
