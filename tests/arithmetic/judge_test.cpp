@@ -15,6 +15,9 @@ TEST(Judge, TakesWhateverMakesTheEquationTrue) {
     } cases[] = {
         {result, "7*0,5=[3,5]", {"3,50", "03,5"}, {"35", "3", "3,51", ""}},
         {result, "2-7-1=[-6]", {"-6,0"}, {"6", "-"}},
+        {result, "26/4=[6]", {"6,5", "6,"}, {"6,2", "7"}},
+        {result, "20/3=[6]", {"6"}, {"6,67", "-"}},
+        {result, "1/4=[0,25]", {"0,250"}, {"0"}},
         {missing_term, "[26]/4=6", {"24", "27"}, {"23", "28", ""}},
         {missing_term, "0,25/[0,5]=0,5", {"0,5"}, {"0,4", "0,3", "0"}},
         {missing_term, "[7]*0=0", {"3", "0"}, {""}},
@@ -25,6 +28,8 @@ TEST(Judge, TakesWhateverMakesTheEquationTrue) {
         {operation_sign, "0,7[*]1=0,7", {"/"}, {"+"}},
         {operation_sign, "5[+]0=5", {"-"}, {"*", "/"}},
         {comparison, "12+7[<]25", {"<"}, {"=", ">"}},
+        {comparison, "20/3[=]6", {"=", ">"}, {"<"}},
+        {comparison, "18/3[=]6", {"="}, {"<", ">"}},
     };
     for (const auto& [kind, text, right, wrong] : cases) {
         const Question question = question_from(kind, text);

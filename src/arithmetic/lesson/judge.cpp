@@ -5,6 +5,22 @@
 namespace brindolet::vask {
 namespace {
 
+// Of the left side; empty for a quotient whose digits never end.
+std::optional<Decimal> exact_value(const Question& question) {
+    return evaluate_expression(question.record.text, {.exact_division = true}).value;
+}
+
+bool is_right_result(const Question& question, const Text& typed) {
+    const std::optional<Decimal> value = Decimal::parse(typed);
+    return value &&
+           (value == Decimal::parse(question.answer.answer_text) || value == exact_value(question));
+}
+
+bool is_equal_but_for_a_remainder(const Question& question) {
+    return question.answer.answer_text == "=" &&
+           exact_value(question) != Decimal::parse(question.after_blank());
+}
+
 bool is_true_equation(const Text& equation) {
     const int equals = static_cast<int>(equation.bytes().find('='));
     const std::optional<Decimal> right_side = Decimal::parse(equation.from(equals + 1));
@@ -18,11 +34,13 @@ bool is_true_equation(const Text& equation) {
 
 bool is_right_answer(const Question& question, const Text& typed) {
     if (typed == question.answer.answer_text) return true;
-    if (typed.empty() || question.record.kind == QuestionKind::comparison) return false;
-    if (question.record.kind == QuestionKind::result) {
-        return Decimal::parse(typed) == Decimal::parse(question.answer.answer_text);
+    if (typed.empty()) return false;
+    switch (question.record.kind) {
+        case QuestionKind::result: return is_right_result(question, typed);
+        case QuestionKind::comparison:
+            return typed == ">" && is_equal_but_for_a_remainder(question);
+        default: return is_true_equation(question.before_blank() + typed + question.after_blank());
     }
-    return is_true_equation(question.before_blank() + typed + question.after_blank());
 }
 
 }  // namespace brindolet::vask
