@@ -12,9 +12,6 @@
 namespace brindolet::vask {
 namespace {
 
-// A desk that has this for its `level_operation` starts no exercise.
-constexpr int NO_LEVEL_OPERATION = 255;
-
 void draw_main_screen() {
     draw_header_strip_box();
     draw_menu_bar();
@@ -42,7 +39,6 @@ Trainer make_trainer() {
         .finish_start_up = load_kept_pictures,
         .draw_main_screen = draw_main_screen,
         .run_free_entry = run_free_expression,
-        .can_start_exercises = [] { return choices().level_operation != NO_LEVEL_OPERATION; },
         .run_one_exercise = run_one_exercise,
         .poll_exercise_timer = poll_exercise_timer,
     };

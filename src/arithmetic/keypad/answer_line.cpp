@@ -82,11 +82,15 @@ private:
         } else if (is_digit(character) || character == ',' || character == '.') {
             type_and_offer_ok(character == '.' ? ',' : character);
         } else if (SIGN_KEYS.find(character) != std::string_view::npos) {
-            // Enter must validate a sign that is the whole answer, not type it again.
-            const bool may_be_last =
-                character == ')' || (blank_ && blank_->kind == QuestionKind::operation_sign);
-            may_be_last ? type_and_offer_ok(character) : press_key(character);
+            enter_operator_key(character);
         }
+    }
+
+    void enter_operator_key(KeypadToken token) {
+        // Enter must validate a sign that is the whole answer, not type it again.
+        const bool may_be_last =
+            token == ')' || (blank_ && blank_->kind == QuestionKind::operation_sign);
+        may_be_last ? type_and_offer_ok(token) : press_key(token);
     }
 
     void handle_press(Point pointer) {
