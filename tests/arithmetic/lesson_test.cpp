@@ -193,6 +193,45 @@ TEST_F(Lesson, GivingUpLeavesAnUnmarkedResultAndEndsTheSeries) {
     }
 }
 
+TEST_F(Lesson, EscapeAfterTheLastAnswerKeepsTheMark) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 1}});
+    pupil.start_exercise("Léo");
+    pupil.answer(solve(question_line()));
+    pupil.press(Key::escape);
+    EXPECT_SHOWS("20 sur 20");
+}
+
+TEST_F(Lesson, LevelsSetInTheDialogAreAskedAndExplained) {
+    Pupil pupil;
+    set({{INSISTENCE, 1}, {parameter::COMMENTS, CHOICE_YES}});
+    const auto press = [&pupil](std::initializer_list<Key> keys, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            for (const Key key : keys) pupil.press(key);
+        }
+    };
+    using enum Key;
+    press({f10, right, right, home, down, down, enter});  // "Niveau", "Multiplication"
+    ASSERT_SHOWS("CONFIRMER");
+    for (int grid = 0; grid < 2; ++grid) {  // 2 to 9 off, and 29 on
+        press({right});
+        press({right, space}, 8);
+        press({down, down, space, page_up, right});
+    }
+    press({up, right, space, right, space});  // the first term in tenths instead of units
+    press({down, space, right, space});       // a missing term instead of the result
+    press({enter});
+
+    pupil.start_exercise("Léo");
+    for (int i = 0; i < 3; ++i) {
+        const Text line = question_line();
+        ASSERT_TRUE(line == "|||*29=84,1" || line == "2,9*||=84,1") << line;
+        pupil.answer("1");
+        EXPECT_SHOWS("40+18+18+8,1=84,1");
+        pupil.go_on();
+    }
+}
+
 TEST_F(Lesson, LevelsThatAllowNoQuestionAreReported) {
     Pupil pupil;
     choices() = only(Operation::division, QuestionKind::result, terms({6}), terms({0}));

@@ -12,6 +12,7 @@
 #include "desk/desk.h"
 #include "frame/mark.h"
 #include "toolkit/formats.h"
+#include "toolkit/help_line.h"
 #include "toolkit/mouse.h"
 #include "toolkit/port.h"
 #include "toolkit/sounds.h"
@@ -70,7 +71,9 @@ void show_mark(int mark, bool abandoned) {
     crackle();
     reset_port_defaults();
     select_scaled_font(Font::script);
+    show_help_line(WAIT_HELP);
     show_kept_picture(MARK_BOOK_PICTURE, [=] { abandoned ? show_unfinished() : write_mark(mark); });
+    show_help_line("");
 }
 
 }  // namespace
@@ -85,11 +88,12 @@ ExerciseEnd run_one_exercise() {
     limit_mouse_to_work_area();
     const LoopOutcome outcome = run_question_loop(session);
     release_mouse_limits();
-    show_exercise_review(session.questions());
 
+    // The last answer, which may be wrong, must not stand beside the corrected questions.
     clear_question_band();
     draw_free_expression("");
     draw_date_box();
+    show_exercise_review(session.questions());
 
     const int mark = record_mark({.errors = outcome.tally.errors,
                                   .tries_allowed = outcome.tally.asked * rules.insistence,

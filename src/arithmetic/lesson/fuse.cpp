@@ -47,7 +47,7 @@ Fuse::Fuse(int units_left, int speed)
       step_px_(speed < FIRST_FAST_SPEED ? 1 : SEGMENT),
       position_(rope_start(units_left)) {
     const MouseHidden hidden;
-    clear_fuse();
+    reset_fuse();
     draw_kept_picture(KeptPicture::bomb);
     set_text_style_checked(Font::small, UNITS_TEXT_SIZE);
     draw_text_at(UNITS_ORIGIN, Colour::yellow, format_number(units_left));
@@ -65,7 +65,7 @@ bool Fuse::fuse_timer_step() {
 
     const Point bomb = fuse_point(PATH_END) + BLAST_FROM_PATH_END;
     draw_explosion(bomb, speed_);
-    clear_fuse();
+    reset_fuse();
     draw_smoke(bomb);
     return false;
 }
@@ -96,7 +96,7 @@ void Fuse::draw_fuse_burn() const {
     }
 }
 
-void clear_fuse() {
+void reset_fuse() {
     // The band's last row is the help line.
     PixelRect area = LAYOUT.bottom_band;
     area.bottom -= CELL_HEIGHT;

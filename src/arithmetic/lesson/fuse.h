@@ -30,6 +30,6 @@ private:
 };
 
 // Wipes the rope, the spark, and the bomb or its ashes.
-void clear_fuse();
+void reset_fuse();
 
 }  // namespace brindolet::vask

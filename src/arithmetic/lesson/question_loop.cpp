@@ -15,6 +15,7 @@
 #include "desk/desk.h"
 #include "frame/exercise_clock.h"
 #include "toolkit/events.h"
+#include "toolkit/help_line.h"
 #include "toolkit/mouse.h"
 #include "toolkit/port.h"
 #include "toolkit/sounds.h"
@@ -40,6 +41,7 @@ Entry read_answer(const ExerciseSession& session) {
     const Question& question = session.question();
     reset_port_defaults();
     set_mouse_shape(PointerShape::hand);
+    show_help_line(EXERCISE_HELP);  // a message box or a menu may have taken it
     if (parameters.value(FUSE_LENGTH) > 0) {
         burning_fuse.emplace(session.fuse_units_left(), parameters.value(FUSE_SPEED));
         click_sound(HERTZ_PER_TRY * session.try_number());
@@ -57,6 +59,7 @@ Entry read_answer(const ExerciseSession& session) {
 }
 
 Next wait_for_pupil() {
+    show_help_line(WAIT_HELP);
     return wait_enter_or_click().key() == Key::escape ? Next::give_up : Next::go_on;
 }
 
@@ -87,6 +90,7 @@ Next show_correct_answer(const Question& question, const Entry& entry) {
     }
     write_on_question_line(question.record.text, Colour::red);
     if (!desk().parameters.is_yes(parameter::COMMENTS)) return wait_for_pupil();
+    show_help_line(WAIT_HELP);
     show_worked_solution(question);
     return Next::go_on;
 }
@@ -119,11 +123,14 @@ LoopOutcome run_question_loop(ExerciseSession& session) {
         if (session.try_number() == 0) ++outcome.tally.asked;
         const Entry entry = read_answer(session);
         outcome.seconds = elapsed_clock_seconds();
-        outcome.abandoned = entry.end == EntryEnd::abandoned ||
-                            check_answer(session, entry, outcome.tally) == Next::give_up;
+        const bool gives_up = entry.end == EntryEnd::abandoned ||
+                              check_answer(session, entry, outcome.tally) == Next::give_up;
+        // After the last answer there is nothing left to give up, and the mark has been earned.
+        outcome.abandoned = gives_up && !session.finished();
         fill_rect_solid(LAYOUT.face_area, Colour::white);
     }
-    clear_fuse();
+    reset_fuse();
+    show_help_line("");
     set_mouse_shape(PointerShape::arrow);
     return outcome;
 }
