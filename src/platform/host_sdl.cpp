@@ -90,7 +90,8 @@ void repaint_window() {
 
 std::deque<Input> inputs;
 Input mouse{.kind = Input::Kind::mouse};
-// SDL reports a key first, and the characters that it types afterwards.
+// SDL reports a key first, and the characters that it types afterwards. Releases count too: an
+// input method may send characters without a key, which must not inherit an earlier Ctrl.
 SDL_KeyboardEvent last_key{};
 
 struct NamedKey {
@@ -202,6 +203,7 @@ void on_window_event(const SDL_WindowEvent& event) {
 void on_event(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN: on_key(event.key); break;
+        case SDL_KEYUP: last_key = event.key; break;
         case SDL_TEXTINPUT: on_characters(event.text.text); break;
         case SDL_MOUSEMOTION:
             hand_over_mouse(picture_position({event.motion.x, event.motion.y}));

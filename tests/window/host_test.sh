@@ -27,9 +27,9 @@ test_french_keyboard() {
 24 38 $SHIFT+25       | 1E61 1071 2C5A           | a q Z
 $SHIFT+10 $SHIFT+19   | 0231 0B30                | 1 0
 11 16 19 18 48        | 0082 008A 0085 0087 0097 | é è à ç ù
-34 26 $SHIFT+34 31    | 0088 008B                | ê ï, by dead keys
 $ALT_GR+26 $ALT_GR+19 | 0340                     | the code page has no euro sign, but it has @
 $CTRL+38 $CTRL+52     | 1011 1117                | Ctrl+Q Ctrl+W
+34 26 $SHIFT+34 31    | 0088 008B                | ê ï, by dead keys
 $ALT+40 $ALT+23 76    | 2000 4400                | Alt+D, no Alt+Tab, F10
 83 80 91 104          | 4B00 4800 5300 1C0D      | the pad as left, up, delete, enter
 $NUM_LOCK 83 80 63 86 | 0534 0938 092A 0D2B      | the pad as 4 8 * +
