@@ -4,7 +4,7 @@
 SCRATCH=$(mktemp -d)
 PATIENCE=60 # seconds; only a failure waits that long
 PATH=$BUILD_DIR/tools:$PATH
-export SDL_AUDIODRIVER=dummy
+export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS BRINDOLET_PRINTER
 
 clean_up() {

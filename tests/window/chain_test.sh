@@ -97,6 +97,6 @@ test_installing_again_keeps_the_desks() {
     local file
     for file in DEFAUT.ZEP DEFAUT.RZE burtolba.bur SCRI.CHR; do echo changed >single/$file; done
     install_package single single
-    expect_equal "$(cd single && LC_ALL=C grep -lx changed DEFAUT.* *.bur *.CHR | xargs)" \
+    expect_equal "$(cd single && grep -lx changed DEFAUT.* *.bur *.CHR | xargs)" \
         'DEFAUT.RZE DEFAUT.ZEP burtolba.bur'
 }
