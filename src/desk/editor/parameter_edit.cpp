@@ -24,6 +24,7 @@ void take_text(ParameterEdit& edit, const LineEdit& line) {
 
 void type_character(ParameterEdit& edit, LineEdit line, char character) {
     if (line.caret >= line.width) return;
+    if (edit.restored) line.set_text({});
     line.store(character, edit.insert_mode);
     take_text(edit, line);
     if (edit.rows[edit.row].is_choice()) {
@@ -37,6 +38,7 @@ void type_character(ParameterEdit& edit, LineEdit line, char character) {
 
 void go_to_parameter_row(ParameterEdit& edit, int row) {
     edit.row = row;
+    edit.restored = false;
     edit.caret = edit.set.texts[row].length();
 }
 
@@ -74,8 +76,8 @@ void edit_parameter_text(ParameterEdit& edit, KeyWord word, const ParameterSet& 
             return;
     }
     take_text(edit, line);
-    // The caret stays at the start, so that what is typed next goes over the restored text.
     if (line.text.empty()) {
+        edit.restored = true;
         edit.set.values[edit.row] = stored.values[edit.row];
         edit.set.texts[edit.row] = stored.texts[edit.row];
     }

@@ -14,6 +14,7 @@ struct ParameterEdit {
     int row = 0;
     int caret = 0;  // in the current row's text
     bool insert_mode = false;
+    bool restored = false;  // the text was erased and came back: what is typed next replaces it
 
     int row_count() const { return static_cast<int>(rows.size()); }
 };
