@@ -120,7 +120,7 @@ constexpr Accents ACCENTS{
 }  // namespace
 
 StrokeFont small_face() {
-    StrokeFont font{.height = FACE_HEIGHT};
+    StrokeFont font{.height = FACE_HEIGHT, .thickens = true};
     draw_glyphs(font, GLYPHS);
     add_accented_letters(font, ACCENTS);
     return font;

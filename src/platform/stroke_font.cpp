@@ -7,8 +7,9 @@
 namespace brindolet {
 namespace {
 
-// The file: this signature, the height, then for each of the 256 glyphs its advance and its number
-// of strokes, each stroke being a number of points and their x and y. Everything is one byte.
+// The file: this signature, the height, whether it thickens, then for each of the 256 glyphs its
+// advance and its number of strokes, each stroke being a number of points and their x and y.
+// Everything is one byte.
 constexpr std::string_view SIGNATURE = "BRINDOLET STROKES 1";
 
 int scaled(int units, int multiply, int divide) {
@@ -51,6 +52,7 @@ const char* font_file_name(Font font) {
 Bytes encode_stroke_font(const StrokeFont& font) {
     Bytes file(SIGNATURE.begin(), SIGNATURE.end());
     put_u8(file, font.height);
+    put_u8(file, font.thickens ? 1 : 0);
     for (const StrokeGlyph& glyph : font.glyphs) {
         put_u8(file, glyph.advance);
         put_u8(file, static_cast<int>(glyph.strokes.size()));
@@ -71,6 +73,7 @@ std::optional<StrokeFont> decode_stroke_font(ByteView file) {
 
     StrokeFont font;
     font.height = reader.u8();
+    font.thickens = reader.u8() != 0;
     for (StrokeGlyph& glyph : font.glyphs) {
         glyph.advance = reader.u8();
         glyph.strokes.resize(reader.u8());
@@ -95,10 +98,15 @@ int stroked_height(const StrokeFont& font, FontScale scale) {
 
 std::vector<Point> stroked_pixels(const StrokeFont& font, FontScale scale, Point origin,
                                   const Text& text) {
+    const int weight = font.thickens && 3 * scale.multiply_x >= 4 * scale.divide_x ? 2 : 1;
     std::vector<Point> pixels;
     for (const char character : text) {
         const StrokeGlyph& glyph = glyph_of(font, character);
-        for (const Stroke& stroke : glyph.strokes) add_stroke_pixels(pixels, stroke, scale, origin);
+        for (int shift = 0; shift < weight; ++shift) {
+            for (const Stroke& stroke : glyph.strokes) {
+                add_stroke_pixels(pixels, stroke, scale, origin + Point{shift, 0});
+            }
+        }
         origin.x += advance_of(glyph, scale);
     }
     return pixels;

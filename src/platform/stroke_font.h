@@ -26,6 +26,7 @@ struct StrokeGlyph {
 struct StrokeFont {
     // The height of any text, and the drop from a top-justified pen to the baseline.
     int height = 0;
+    bool thickens = false;  // its strokes are two pixels wide once it is enlarged by a third
     std::array<StrokeGlyph, 256> glyphs;  // by code page 437 code
 };
 
