@@ -7,12 +7,6 @@
 
 namespace brindolet::tolba {
 
-// The items of "Résultats".
-constexpr int TYPE_ON_SCREEN = 1;
-constexpr int DESK_ON_SCREEN = 2;
-constexpr int TYPE_ON_PRINTER = 4;
-constexpr int DESK_ON_PRINTER = 5;
-
 std::vector<Menu> build_menu_bar();
 
 // Ticks the exercise type and its levels, and names the type in "Résultats".

@@ -60,10 +60,10 @@ constexpr std::array<ResultColumn, 9> RESULT_COLUMNS{{
 }};
 
 constexpr std::array<ResultsOutput, 4> RESULTS_OUTPUTS{{
-    {.item = 1, .prints = false, .whole_desk = false},
-    {.item = 2, .prints = false, .whole_desk = true},
-    {.item = 4, .prints = true, .whole_desk = false},
-    {.item = 5, .prints = true, .whole_desk = true},
+    {.item = TYPE_ON_SCREEN, .prints = false, .whole_desk = false},
+    {.item = DESK_ON_SCREEN, .prints = false, .whole_desk = true},
+    {.item = TYPE_ON_PRINTER, .prints = true, .whole_desk = false},
+    {.item = DESK_ON_PRINTER, .prints = true, .whole_desk = true},
 }};
 
 // The stored choices have two gaps.

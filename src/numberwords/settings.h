@@ -22,6 +22,12 @@ enum class ExerciseType { words_to_digits = 1, digits_to_words = 2 };
 
 Text name_of(ExerciseType type);
 
+// The items of "Résultats".
+constexpr int TYPE_ON_SCREEN = 1;
+constexpr int DESK_ON_SCREEN = 2;
+constexpr int TYPE_ON_PRINTER = 4;
+constexpr int DESK_ON_PRINTER = 5;
+
 // Level L asks numbers of L + 1 digits.
 constexpr int DIGIT_LEVELS = 10;
 using LevelFlags = std::array<bool, DIGIT_LEVELS>;
