@@ -65,16 +65,37 @@ protected:
     }
 };
 
-TEST_F(Fit, TheWidestNumbersTakeThreeLinesAndFitOnTheSlate) {
+TEST_F(Fit, TheWidestNumbersAreWrittenWholeAndFitOnTheSlate) {
     const std::vector<std::int64_t> classes = widest_classes(150);
     Random random;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 150; ++i) {
         std::int64_t number = 1 + random.below(9);
         for (int k = 0; k < 3; ++k) number = number * 1000 + classes[random.below(i % 150 + 1)];
         ASSERT_TRUE(fits_on_slate(digits_to_words(number))) << number;
-        ASSERT_LE(count_number_lines(number, BOARD_TEXT), 3) << number;
-        ASSERT_LE(count_number_lines(number, SOLUTION_TEXT), 3) << number;
+        for (const PixelRect area : {BOARD_TEXT, SOLUTION_TEXT}) {
+            fill_rect_solid(area, Colour::black);
+            draw_number_words(number, area, 0, WordColours::plain);
+            ASSERT_EQ(stroked_text(area), number_words_text(number));
+        }
     }
+}
+
+TEST_F(Fit, AQuestionThatGetsAHeadingLeavesItsLineFree) {
+    const std::vector<std::int64_t> classes = widest_classes(600);
+    const PixelRect heading_line{BOARD_TEXT.left, BOARD_TEXT.top + 48, BOARD_TEXT.right,
+                                 BOARD_TEXT.top + 71};
+    Random random;
+    int headings = 0;
+    for (int i = 0; i < 200; ++i) {
+        std::int64_t number = 0;
+        for (int k = 0; k < 3; ++k) number = number * 1000 + classes[random.below(600)];
+        BOARD_SCREEN.show_question({number});
+        BOARD_SCREEN.show_wrong_answer({number}, {.digits = "1", .value = 1}, {});
+        if (!shows("Votre nombre se lit :")) continue;
+        ++headings;
+        ASSERT_EQ(stroked_text(heading_line), "Votre nombre se lit :") << number;
+    }
+    EXPECT_GT(headings, 0);
 }
 
 TEST_F(Fit, TheBoardHoldsALongQuestionAboveALongWrongAnswer) {

@@ -80,10 +80,7 @@ TEST(Words, TheBoardWritesPluralsAndTheFinalDot) {
         {200'300'000, "deux cents millions trois cent mille ."},
         {1'001'000'091, "un milliard un million quatre-vingt-onze."},
     };
-    for (const auto& [number, text] : cases) {
-        const WordList words = digits_to_words(number);
-        EXPECT_EQ(written(words) + final_dot(words).to_utf8(), text);
-    }
+    for (const auto& [number, text] : cases) EXPECT_EQ(number_words_text(number), text);
 }
 
 TEST(Words, TheKeyboardRefusesStrayLinksAndAFiftiethWord) {

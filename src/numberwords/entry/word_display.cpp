@@ -1,5 +1,6 @@
 #include "numberwords/entry/word_display.h"
 
+#include <utility>
 #include <vector>
 
 #include "numberwords/screen_layout.h"
@@ -11,6 +12,10 @@ namespace brindolet::tolba {
 namespace {
 
 constexpr int BOARD_MARGIN = 10;
+constexpr int SLATE_OVERHANG = 9;  // for an "et" that ends a line
+
+// On the slate a link may hang into the margin, so that typing one never moves its word.
+enum class Links { need_room, may_hang };
 
 struct PlacedWord {
     Text text;  // with what follows it, up to the next word
@@ -20,30 +25,26 @@ struct PlacedWord {
 
 // Stops at the first word that finds no room.
 std::vector<PlacedWord> place_words(const WordList& words, const Text& ending,
-                                    const WrapFrame& frame) {
+                                    const WrapFrame& frame, Links links) {
     std::vector<PlacedWord> placed;
     WrapCursor cursor;
     for (int i = 0; i < std::ssize(words); ++i) {
         const bool last = i + 1 == std::ssize(words);
-        Text text = word_text(words, i) + link_text(words[i].link) + (last ? ending : Text());
-        const std::optional<WordPlace> place = place_wrapped_word(text, frame, cursor);
+        Text word = word_text(words, i);
+        Text tail = link_text(words[i].link) + (last ? ending : Text());
+        if (links == Links::need_room) word += std::exchange(tail, {});
+        const std::optional<WordPlace> place = place_wrapped_word(word, frame, cursor);
         if (!place) break;
-        if (!last && words[i].link != WordLink::hyphen) {
-            text += ' ';
-            cursor.x += gfx::text_width(" ");
-        }
-        placed.push_back({text, words[i].value, *place});
+        if (!last && words[i].link != WordLink::hyphen) tail += ' ';
+        cursor.x += gfx::text_width(tail);
+        placed.push_back({word + tail, words[i].value, *place});
     }
     return placed;
 }
 
-std::vector<PlacedWord> place_number(std::int64_t number, PixelRect area, int line) {
-    const WordList words = digits_to_words(number);
-    return place_words(words, final_dot(words), {area, BOARD_MARGIN, line, message_line_height()});
-}
-
 std::vector<PlacedWord> place_on_slate(const WordList& words) {
-    return place_words(words, {}, {.area = ANSWER_AREA, .line_height = gfx::text_height() - 1});
+    return place_words(words, {}, {.area = ANSWER_AREA, .line_height = gfx::text_height() - 1},
+                       Links::may_hang);
 }
 
 void draw_words(const std::vector<PlacedWord>& words, WordColours colours) {
@@ -56,13 +57,9 @@ void draw_words(const std::vector<PlacedWord>& words, WordColours colours) {
 }  // namespace
 
 void draw_number_words(std::int64_t number, PixelRect area, int line, WordColours colours) {
-    draw_words(place_number(number, area, line), colours);
-}
-
-int count_number_lines(std::int64_t number, PixelRect area) {
-    // A frame that starts low down may take more than three lines, so no word is dropped.
-    constexpr int LOW_LINE = 10;
-    return place_number(number, area, LOW_LINE).back().place.next.line + 1;
+    const WordList words = digits_to_words(number);
+    const WrapFrame frame{area, BOARD_MARGIN, line, message_line_height()};
+    draw_words(place_words(words, final_dot(words), frame, Links::need_room), colours);
 }
 
 bool fits_on_slate(const WordList& words) {
@@ -70,7 +67,9 @@ bool fits_on_slate(const WordList& words) {
 }
 
 void draw_slate(const WordList& words) {
-    fill_rect_solid(ANSWER_AREA, Colour::black);
+    PixelRect slate = ANSWER_AREA;
+    slate.right += SLATE_OVERHANG;
+    fill_rect_solid(slate, Colour::black);
     draw_words(place_on_slate(words), WordColours::plain);
 }
 

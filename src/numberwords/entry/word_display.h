@@ -14,8 +14,6 @@ enum class WordColours { plain, classes_apart };
 
 // Writes a number with its final dot, from line `line` of `area` on.
 void draw_number_words(std::int64_t number, PixelRect area, int line, WordColours colours);
-// The lines that it takes there.
-int count_number_lines(std::int64_t number, PixelRect area);
 
 // The slate holds three lines of what the pupil types.
 bool fits_on_slate(const WordList& words);

@@ -21,6 +21,8 @@ namespace {
 constexpr Page BOARD{BOARD_TEXT, 10};
 constexpr int HEADING_LINE = 2;
 constexpr int TRANSLATION_LINE = 3;
+// In characters. Such a question may reach the heading's line, so the board adds no remark to it.
+constexpr int LONG_QUESTION = 100;
 
 constexpr Page NOTEPAD{NOTEPAD_TEXT, 10};
 constexpr int VERDICT_LINE = 3;
@@ -33,14 +35,18 @@ void clear_board() {
     fill_rect_solid(BOARD_TEXT, Colour::black);
 }
 
+void write_date() {
+    const Text date = format_today_french();
+    const int x = std::min(DATE_ORIGIN.x, NOTEPAD_TEXT.right - gfx::text_width(date));
+    draw_text_at({x, DATE_ORIGIN.y}, Colour::black, date);
+}
+
 // The tails of the date hang into the page, so the two are wiped and written together.
 void start_notepad_page() {
     PixelRect page = NOTEPAD_TEXT;
     page.top = DATE_ORIGIN.y - DATE_HEIGHT;
     fill_rect_solid(page, Colour::white);
-    const Text date = format_today_french();
-    const int x = std::min(DATE_ORIGIN.x, page.right - gfx::text_width(date));
-    draw_text_at({x, DATE_ORIGIN.y}, Colour::black, date);
+    write_date();
 }
 
 void clear_work_areas() {
@@ -82,13 +88,9 @@ std::optional<Answer> read_digit_answer(EntryMode mode, const Event& first) {
     return answer;
 }
 
-void show_answer_translation(const Answer& answer, WordColours colours, bool with_heading) {
-    if (!answer.value) {
-        BOARD.write(TRANSLATION_LINE, Colour::light_grey, "Pas de réponse !");
-        return;
-    }
+void show_answer_translation(std::int64_t number, WordColours colours, bool with_heading) {
     if (with_heading) BOARD.write(HEADING_LINE, Colour::light_grey, "Votre nombre se lit :");
-    draw_number_words(*answer.value, BOARD_TEXT, TRANSLATION_LINE, colours);
+    draw_number_words(number, BOARD_TEXT, TRANSLATION_LINE, colours);
 }
 
 void show_right_answer(const Answer& answer, const Text& praise) {
@@ -106,8 +108,12 @@ void show_wrong_answer(const Try& current, const Answer& answer, const Verdict& 
     NOTEPAD.write(
         VERDICT_LINE, Colour::light_red,
         answer.timed_out ? timeout_remark(current, answer) : pick_blame(program_random()));
-    const bool heading_has_room = count_number_lines(current.number, BOARD_TEXT) <= HEADING_LINE;
-    show_answer_translation(answer, colours_of(current), heading_has_room);
+    const bool is_short = number_words_text(current.number).length() < LONG_QUESTION;
+    if (answer.value) {
+        show_answer_translation(*answer.value, colours_of(current), is_short);
+    } else if (is_short) {
+        BOARD.write(TRANSLATION_LINE, Colour::light_grey, "Pas de réponse !");
+    }
 }
 
 void ask_again(const Try& current, const Answer& answer, const Verdict& /*verdict*/) {
@@ -140,10 +146,11 @@ void show_unfinished() {
 
 void translate_one_number(const Event& first) {
     clear_board();
+    write_date();
     const std::optional<Answer> answer = read_digit_answer(EntryMode::free, first);
-    if (!answer) return;
+    if (!answer || !answer->value) return;
     draw_digit_classes(DisplayState::right, answer->digits);
-    show_answer_translation(*answer, WordColours::classes_apart, true);
+    show_answer_translation(*answer->value, WordColours::classes_apart, true);
 }
 
 }  // namespace

@@ -20,11 +20,12 @@ void draw_main_screen() {
         draw_menu_bar();
     }
     show_picture(LOGO_PICTURE);
+    select_answer_font();
     if (whole) {
         for (const PicturePlace& picture : screen.pictures) show_picture(picture);
+    } else {
+        screen.clear_work_areas();
     }
-    select_answer_font();
-    screen.clear_work_areas();
     drawn_screen = &screen;
 }
 

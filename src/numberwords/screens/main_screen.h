@@ -5,7 +5,7 @@
 
 namespace brindolet::tolba {
 
-// Shows the exercise type in use: its pictures, unless they are there already, and empty work
+// Draws the pictures of the exercise type in use or, if they are there already, empties their work
 // areas.
 void draw_main_screen();
 

@@ -52,6 +52,16 @@ Text final_dot(const WordList& words) {
     return words.back().value >= HUNDRED ? " ." : ".";
 }
 
+Text number_words_text(std::int64_t number) {
+    const WordList words = digits_to_words(number);
+    Text text;
+    for (int i = 0; i < std::ssize(words); ++i) {
+        if (i > 0 && words[i - 1].link != WordLink::hyphen) text += ' ';
+        text += word_text(words, i) + link_text(words[i].link);
+    }
+    return text + final_dot(words);
+}
+
 Text format_digit_classes(const Text& digits) {
     Text grouped;
     for (int i = 0; i < digits.length(); ++i) {

@@ -16,6 +16,9 @@ WordList digits_to_words(std::int64_t number);
 // The dot that ends a number on the board. After a class word it stands apart: "cent un.", "cent ."
 Text final_dot(const WordList& words);
 
+// Those words as one text, with their links and that dot.
+Text number_words_text(std::int64_t number);
+
 // "1 234 567"
 Text format_digit_classes(const Text& digits);
 Text format_digit_classes(std::int64_t number);
