@@ -178,6 +178,7 @@ TEST_F(Tolba, AMenuLeavesTheAnswerAloneAndItsEndCommandAbandons) {
 
 TEST_F(Tolba, TheResultsChartCanBeOpenedInTheMiddleOfAnAnswer) {
     desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 2, .mark = 12});
+    set_parameter(parameter::STATUS_LINE, CHOICE_YES);
     pupil.choose_digits_to_words();
     pupil.start_exercise("Léo");
     pupil.type_words("vingt-deux");
@@ -186,6 +187,7 @@ TEST_F(Tolba, TheResultsChartCanBeOpenedInTheMiddleOfAnAnswer) {
     enter();
     EXPECT_SHOWS("Niveaux :");
     press({Key::escape, Key::backspace, Key::enter});
+    EXPECT_SHOWS("Ecrivez le nombre puis validez.");
     EXPECT_TRUE(screen_pixels(ANSWER_AREA) == slate) << screen_text();
 }
 

@@ -8,6 +8,7 @@
 #include "numberwords/settings.h"
 #include "platform/machine.h"
 #include "toolkit/events.h"
+#include "toolkit/help_line.h"
 #include "toolkit/mouse.h"
 #include "toolkit/sounds.h"
 
@@ -23,7 +24,7 @@ public:
         : keys_(keys), answer_(answer), mode_(mode) {}
 
     EntryEnd run(Event event) {
-        keys_.light_key(lit_, true);
+        if (event.type == EventType::nothing) keys_.light_key(lit_, true);
         handle(event);
         while (!end_) {
             if (mode_ == EntryMode::timed && time_is_up()) {
@@ -77,8 +78,9 @@ private:
     void on_character(const Text& prefix, char character) {
         const Typing typing = answer_.type({.lit = lit_, .prefix = prefix}, character);
         prefix_ = typing.prefix;
-        move_light(typing.lit);
-        if (typing.pressed) press(*typing.pressed, typing.flashed);
+        if (typing.flashed) move_light(typing.lit);
+        if (typing.pressed) answer_.add(*typing.pressed);
+        if (typing.flashed) flash(*typing.flashed);
     }
 
     void on_press(const Event& event) {
@@ -98,7 +100,11 @@ private:
             return;
         }
         run_menu_command(command);
-        if (mode_ == EntryMode::timed) set_mouse_shape(PointerShape::hand);
+        keys_.light_key(lit_, false);
+        if (mode_ == EntryMode::timed) {
+            set_mouse_shape(PointerShape::hand);
+            show_help_line(EXERCISE_HELP);
+        }
     }
 
     // Does what `key` stands for, and lights the key `flashed` meanwhile.
@@ -130,8 +136,7 @@ private:
     }
 
     void move_light(int key) {
-        if (key == lit_) return;
-        keys_.light_key(std::exchange(lit_, key), false);
+        if (key != lit_) keys_.light_key(std::exchange(lit_, key), false);
         keys_.light_key(lit_, true);
     }
 

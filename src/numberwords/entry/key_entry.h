@@ -25,9 +25,9 @@ struct KeyLayout {
 // What typing leads to.
 struct Typing {
     int lit = 0;
-    std::optional<int> pressed;
-    int flashed = lit;  // while that key is pressed
-    Text prefix;        // the letters that wait for the next one
+    std::optional<int> pressed;  // a key that adds to the answer
+    std::optional<int> flashed;  // empty when the character picks no key
+    Text prefix;                 // the letters that wait for the next one
 };
 
 // The answer that the keys work on. `add` and `erase` also show it.
@@ -45,8 +45,8 @@ enum class EntryMode { timed, free };
 
 enum class EntryEnd { validated, timed_out, abandoned };
 
-// Handles `first`, if it holds an event, before reading any. An empty answer cannot be validated.
-// No key stays lit.
+// Starts with the event in `first` or, if it holds none, by lighting the home key. An empty answer
+// cannot be validated. No key stays lit.
 EntryEnd run_key_entry(const KeyLayout& keys, const TypedAnswer& answer, EntryMode mode,
                        const Event& first);
 

@@ -85,8 +85,9 @@ Typing type_on_word_keyboard(const Typing& before, char character) {
         if (Text(KEYBOARD_WORDS[key].label).starts_with(prefix)) matches.push_back(key);
     }
     if (matches.empty()) return {.lit = before.lit};
-    if (matches.size() > 1) return {.lit = matches.front(), .prefix = prefix};
-    return {.lit = matches.front(), .pressed = matches.front(), .flashed = KEYBOARD_VALIDATE};
+    const int first = matches.front();
+    if (matches.size() > 1) return {.lit = first, .flashed = KEYBOARD_VALIDATE, .prefix = prefix};
+    return {.lit = first, .pressed = first, .flashed = KEYBOARD_VALIDATE};
 }
 
 EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {

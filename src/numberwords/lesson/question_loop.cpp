@@ -77,6 +77,7 @@ ExerciseOutcome run_question_loop() {
     const int questions = setting(parameter::QUESTION_COUNT);
     const Milliseconds start = clock_time();
     start_counters_and_clock();
+    seed_random_from_clock();
     QuestionTally tally;
     std::int64_t number = 0;
     TryEnd end = TryEnd::settled;
