@@ -43,7 +43,7 @@ const char* font_file_name(Font font) {
         case Font::triplex: return "TRIP.CHR";
         case Font::small: return "LITT.CHR";
         case Font::gothic: return "GOTH.CHR";
-        case Font::script: return "SCRI.CHR";
+        case Font::script: return "SCRIPT.CHR";
         case Font::bitmap: break;
     }
     return "";

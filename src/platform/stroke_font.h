@@ -38,7 +38,7 @@ struct FontScale {
     int divide_y = 1;
 };
 
-// "SCRI.CHR" and so on; empty for a font without a file.
+// "SCRIPT.CHR" and so on; empty for a font without a file.
 const char* font_file_name(Font font);
 
 Bytes encode_stroke_font(const StrokeFont& font);

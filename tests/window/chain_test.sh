@@ -95,7 +95,7 @@ test_start_with_a_file_missing() {
 test_installing_again_keeps_the_desks() {
     install_package single single
     local file
-    for file in DEFAUT.ZEP DEFAUT.RZE burtolba.bur SCRI.CHR; do echo changed >single/$file; done
+    for file in DEFAUT.ZEP DEFAUT.RZE burtolba.bur SCRIPT.CHR; do echo changed >single/$file; done
     install_package single single
     expect_equal "$(cd single && grep -lx changed DEFAUT.* *.bur *.CHR | xargs)" \
         'DEFAUT.RZE DEFAUT.ZEP burtolba.bur'
