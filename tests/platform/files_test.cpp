@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -57,26 +58,46 @@ TEST(Files, ARewriteKeepsOrCutsTheTailAndKeepsTheRights) {
     EXPECT_EQ(status(path).permissions(), fs::perms(0664));
 }
 
-TEST(Files, AFullDiskIsACriticalErrorAndLeavesTheFileAsItWas) {
+// A limit on the size of files stands for a disk that fills up in the middle of the write.
+void expect_full_disk_leaves_file_whole(const Path& path) {
     static std::optional<CriticalError> reported;
     set_critical_error_handler([](CriticalError error, Device) { reported = error; });
-    const Path path = program_folder() / "A.RZE";
-    write_file(path, Bytes(50, 1));
-    const std::size_t files_before = list_directory(program_folder()).size();
+    File file(path, Access::read_write, Sharing::deny_all);
+    ASSERT_TRUE(file.rewrite(Bytes(50, 1), File::Tail::cut));
 
     rlimit former{};
     getrlimit(RLIMIT_FSIZE, &former);
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit tight{100, former.rlim_max};
     setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written =
-        File(path, Access::read_write, Sharing::deny_all).rewrite(Bytes(200, 2), File::Tail::cut);
+    const bool written = file.rewrite(Bytes(200, 2), File::Tail::cut);
     setrlimit(RLIMIT_FSIZE, &former);
 
     EXPECT_FALSE(written);
     EXPECT_EQ(reported, CriticalError::write_fault);
     EXPECT_EQ(read_file(path), Bytes(50, 1));
+}
+
+TEST(Files, AFullDiskIsACriticalErrorAndLeavesTheFileAsItWas) {
+    write_file(program_folder() / "A.RZE", {});
+    const std::size_t files_before = list_directory(program_folder()).size();
+    expect_full_disk_leaves_file_whole(program_folder() / "A.RZE");
     EXPECT_EQ(list_directory(program_folder()).size(), files_before);
+}
+
+// As for a pupil who may write the class's files but owns neither them nor their folder.
+TEST(Files, AFileThatCannotBeReplacedIsRewrittenInPlaceJustAsSafely) {
+    using std::filesystem::perms;
+    constexpr uid_t NOBODY = 65534;
+    const Path path = program_folder() / "A.RZE";
+    write_file(path, {});
+    permissions(path, perms(0666));
+    permissions(program_folder(), perms(0555));
+    test::in_own_process([&] {
+        ASSERT_TRUE(geteuid() != 0 || seteuid(NOBODY) == 0);
+        expect_full_disk_leaves_file_whole(path);
+    });
+    permissions(program_folder(), perms::owner_all);
 }
 
 TEST(Printer, GetsUtf8WithBothLineEndCharacters) {
