@@ -265,6 +265,18 @@ TEST_F(Tolba, ErasingAWordBringsThePluralBackAndLeavesNoTrace) {
     EXPECT_TRUE(screen_pixels(KEYBOARD_AREA) == unlit);
 }
 
+TEST_F(Tolba, AFreeTranslationReadsOnlyAFrenchWriting) {
+    pupil.choose_digits_to_words();
+    pupil.answer_words("un million un mille");
+    EXPECT_SHOWS("On dit 'mille' et non 'un mille' !");
+    enter();
+    EXPECT_SHOWS("1 001 000");
+
+    pupil.answer_words("deux mille vingt cents");
+    EXPECT_SHOWS("Traduction impossible !");
+    EXPECT_FALSE(shows("4 000"));
+}
+
 TEST_F(Tolba, AFreeTranslationGivesItsRemarksAndMakesWayForTheMenus) {
     pupil.choose_digits_to_words();
     pupil.answer_words("un mille");
