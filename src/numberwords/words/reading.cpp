@@ -36,8 +36,8 @@ struct Place {
     int count = 0;  // the words below a hundred since that class word or "cent", added up
 };
 
-// The classes come in falling order, and a class holds one "cent" at most, with nothing from
-// "vingt" up before it. These rules need more than the neighbours of a word.
+// The classes come in falling order, and a class holds at most one "cent" and then one tens word
+// from "vingt" up. These rules need more than the neighbours of a word.
 bool fits_place(const WordList& words, int index, const Place& place) {
     const int word = words[index].value;
     if (word >= THOUSAND) return place.last_class == 0 || word < place.last_class;
@@ -60,7 +60,8 @@ Place place_after(Place place, int word) {
     return place;
 }
 
-// "un" where the class has nothing else: "un cent", "un million un mille"; but "cent un mille".
+// "un cent" anywhere, and "un mille" where the "un" is alone in its class: "un million un mille",
+// but not "cent un mille".
 std::optional<Text> remark_on(const WordList& words, int index) {
     if (value_at(words, index - 1) != 1) return std::nullopt;
     if (words[index].value == HUNDRED) return "On dit 'cent' et non 'un cent' !";
