@@ -74,7 +74,7 @@ TEST_F(Tolba, ALessonInDigitsRunsFromTheNameToTheRankedMark) {
 
 TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
     pupil.choose_digits_to_words();
-    ask(2, 1, 9);
+    ask(3, 1, 9);
     set_parameter(COUNT_ET, CHOICE_YES);
     set_parameter(COUNT_HYPHENS, CHOICE_YES);
     pupil.start_exercise("Léo");
@@ -85,6 +85,12 @@ TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
     enter();
 
     words = french(pupil.number_in_notebook());
+    session.type(words + " ");
+    EXPECT_EQ(pupil.slate(), words) << "typed in full";
+    press({Key::end, Key::enter});
+    enter();
+
+    words = french(pupil.number_in_notebook());
     pupil.click_words(words);
     pupil.click_key(KEYBOARD_VALIDATE);
     EXPECT_EQ(pupil.slate(), words);
@@ -92,8 +98,18 @@ TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
 
     EXPECT_SHOWS("20 sur 20");
     enter();
-    EXPECT_EQ(best_result().right_answers, 2);
+    EXPECT_EQ(best_result().right_answers, 3);
     EXPECT_EQ(best_result().category, 2);
+}
+
+TEST_F(Tolba, SpaceEndsATypedWordButPressesAKeyLitByTheArrows) {
+    pupil.choose_digits_to_words();
+    session.type("de ");
+    session.press(Key::right);
+    session.type(" cent");
+    session.press(Key::home);
+    session.type(" ");
+    EXPECT_EQ(pupil.slate(), "deux trois cent un");
 }
 
 TEST_F(Tolba, WrongWordsGetTheirCommentAndAtLastTheSolution) {
