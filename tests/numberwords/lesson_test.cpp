@@ -207,6 +207,24 @@ TEST_F(Tolba, TheResultsChartCanBeOpenedInTheMiddleOfAnAnswer) {
     EXPECT_TRUE(screen_pixels(ANSWER_AREA) == slate) << screen_text();
 }
 
+TEST_F(Tolba, ShowingResultsThatAreNotThereKeepsNoKeyFromTheNext) {
+    const auto expect_quit_offered = [&](const char* after) {
+        session.press_ctrl('Q');
+        EXPECT_SHOWS("Confirmez-vous votre sortie du programme (O/N) ?") << after;
+        session.press(Key::escape);
+    };
+    session.press_ctrl('G');  // while the results menu is off
+    expect_quit_offered("Ctrl+G");
+    session.press_ctrl('R');
+    expect_quit_offered("Ctrl+R");
+
+    session.type("4");  // a translation, which leaves the results menu on
+    session.move_mouse(*find_text("Résultats"));
+    session.wait(1s);
+    session.click(*find_text("Bureau/écran"));
+    expect_quit_offered("the menu");
+}
+
 TEST_F(Tolba, ClosingTheWindowInALessonKeepsItsResultAndOffersToSave) {
     pupil.start_exercise("Zoé");
     pupil.answer_digits(0);
