@@ -74,7 +74,7 @@ TEST_F(Tolba, ALessonInDigitsRunsFromTheNameToTheRankedMark) {
 
 TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
     pupil.choose_digits_to_words();
-    ask(2, 1, 9);
+    ask(3, 1, 9);
     set_parameter(COUNT_ET, CHOICE_YES);
     set_parameter(COUNT_HYPHENS, CHOICE_YES);
     pupil.start_exercise("Léo");
@@ -85,6 +85,12 @@ TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
     enter();
 
     words = french(pupil.number_in_notebook());
+    session.type(words + " ");
+    EXPECT_EQ(pupil.slate(), words) << "typed in full";
+    press({Key::end, Key::enter});
+    enter();
+
+    words = french(pupil.number_in_notebook());
     pupil.click_words(words);
     pupil.click_key(KEYBOARD_VALIDATE);
     EXPECT_EQ(pupil.slate(), words);
@@ -92,8 +98,18 @@ TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
 
     EXPECT_SHOWS("20 sur 20");
     enter();
-    EXPECT_EQ(best_result().right_answers, 2);
+    EXPECT_EQ(best_result().right_answers, 3);
     EXPECT_EQ(best_result().category, 2);
+}
+
+TEST_F(Tolba, SpaceEndsATypedWordButPressesAKeyLitByTheArrows) {
+    pupil.choose_digits_to_words();
+    session.type("de ");
+    session.press(Key::right);
+    session.type(" cent");
+    session.press(Key::home);
+    session.type(" ");
+    EXPECT_EQ(pupil.slate(), "deux trois cent un");
 }
 
 TEST_F(Tolba, WrongWordsGetTheirCommentAndAtLastTheSolution) {
@@ -189,6 +205,24 @@ TEST_F(Tolba, TheResultsChartCanBeOpenedInTheMiddleOfAnAnswer) {
     press({Key::escape, Key::backspace, Key::enter});
     EXPECT_SHOWS("Ecrivez le nombre puis validez.");
     EXPECT_TRUE(screen_pixels(ANSWER_AREA) == slate) << screen_text();
+}
+
+TEST_F(Tolba, ShowingResultsThatAreNotThereKeepsNoKeyFromTheNext) {
+    const auto expect_quit_offered = [&](const char* after) {
+        session.press_ctrl('Q');
+        EXPECT_SHOWS("Confirmez-vous votre sortie du programme (O/N) ?") << after;
+        session.press(Key::escape);
+    };
+    session.press_ctrl('G');  // while the results menu is off
+    expect_quit_offered("Ctrl+G");
+    session.press_ctrl('R');
+    expect_quit_offered("Ctrl+R");
+
+    session.type("4");  // a translation, which leaves the results menu on
+    session.move_mouse(*find_text("Résultats"));
+    session.wait(1s);
+    session.click(*find_text("Bureau/écran"));
+    expect_quit_offered("the menu");
 }
 
 TEST_F(Tolba, ClosingTheWindowInALessonKeepsItsResultAndOffersToSave) {

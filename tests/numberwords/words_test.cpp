@@ -4,6 +4,7 @@
 #include "numberwords/entry/word_keyboard.h"
 #include "numberwords/french.h"
 #include "numberwords/lesson/judge.h"
+#include "numberwords/pupil.h"
 #include "numberwords/screen_layout.h"
 #include "numberwords/words/reading.h"
 #include "numberwords/words/spelling.h"
@@ -69,6 +70,68 @@ TEST(Words, LargeNumbersAreSpeltTypedReadAndJudgedAlike) {
     }
 }
 
+// What the word keyboard writes when `keys` are typed on it.
+WordList typed_on_keyboard(const std::string& keys) {
+    WordList words;
+    Typing typing;
+    for (const char key : keys) {
+        typing = type_on_word_keyboard(typing, key);
+        if (typing.pressed) {
+            words = add_keyboard_word(words, KEYBOARD_WORDS[*typing.pressed].label).value_or(words);
+        }
+    }
+    return words;
+}
+
+enum class Form { in_full, in_prefixes, mixed };
+
+// The keys that write `spelling`: each word in full, cut to the letters that tell it apart, or cut
+// anywhere in between; then a blank, as a pupil may end with.
+std::string keys_for(const std::string& spelling, Form form, int seed) {
+    std::string keys;
+    std::string word;
+    int index = 0;
+    for (const char letter : spelling + ' ') {
+        if (letter != ' ' && letter != '-') {
+            word += letter;
+            continue;
+        }
+        const auto shortest = test::shortest_prefix(word).size();
+        const auto length = form == Form::in_full ? word.size()
+                            : form == Form::in_prefixes
+                                ? shortest
+                                : shortest + (seed + 3 * index++) % (word.size() - shortest + 1);
+        keys += word.substr(0, length) + letter;
+        word.clear();
+    }
+    return keys;
+}
+
+TEST(Words, ANumberTypedInFullInPrefixesOrMixedIsWrittenAsItIsSpelt) {
+    std::vector<std::int64_t> numbers{200,        280,           580,          1'080,
+                                      80'000,     200'000,       1'001'000,    21'000'071,
+                                      80'000'000, 2'000'000'000, 9'999'999'999};
+    for (int number = 1; number <= 120; ++number) numbers.push_back(number);
+    Random random;
+    for (int i = 0; i < 150; ++i) {
+        const int digits = 3 + random.below(8);
+        std::int64_t number = 1 + random.below(9);
+        for (int digit = 1; digit < digits; ++digit) number = number * 10 + random.below(10);
+        numbers.push_back(number);
+    }
+    for (const std::int64_t number : numbers) {
+        const std::string spelling = written(digits_to_words(number));
+        for (const Form form : {Form::in_full, Form::in_prefixes, Form::mixed}) {
+            const std::string keys = keys_for(spelling, form, static_cast<int>(number % 7));
+            const WordList list = typed_on_keyboard(keys);
+            const WordsReading reading = words_to_value(list);
+            EXPECT_EQ(written(list), spelling) << '"' << keys << '"';
+            EXPECT_EQ(reading.value, number) << '"' << keys << '"';
+            EXPECT_TRUE(reading.remarks.empty()) << '"' << keys << '"';
+        }
+    }
+}
+
 TEST(Words, TheBoardWritesPluralsAndTheFinalDot) {
     const std::vector<std::pair<std::int64_t, std::string>> cases{
         {0, "zéro."},
@@ -95,9 +158,29 @@ TEST(Words, TheKeyboardRefusesStrayLinksAndAFiftiethWord) {
 
 TEST(Words, LettersPressAKeyAsSoonAsOnlyOneBeginsWithThem) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"quat", ""},   {"quatr", "quatre "},   {"V-DE", "vingt - deux "},
-        {"cinq", ""},   {"cinq ", "cinq "},     {"cinqu", "cinquante "},
-        {"qxu", "un "}, {"milli ", "million "}, {"mille", "mille "},
+        {"quat", ""},
+        {"quatr", "quatre "},
+        {"V-DE", "vingt - deux "},
+        {"cinq", ""},
+        {"cinq ", "cinq "},
+        {"cinq  ", "cinq "},
+        {"cinqu", "cinquante "},
+        {"qxu", "un "},
+        {"milli ", "million "},
+        {"mille", "mille "},
+        // The letters that go on with a word, its plural s included, belong to it.
+        {"deux", "deux "},
+        {"DEUX", "deux "},
+        {"cen", "cent "},
+        {"cents", "cent "},
+        {"ce n", "cent neuf "},
+        {"de  s", "deux "},
+        {"vingt et un", "vingt et un "},
+        {"vingt-cinq ", "vingt - cinq "},
+        {"quatre-vingts-dix", "quatre - vingt - dix "},
+        {"troiss", "trois "},
+        {"deuxtrois", "deux trois "},
+        {"deus", "deux "},
     };
     for (const auto& [letters, labels] : cases) {
         Typing typing;
