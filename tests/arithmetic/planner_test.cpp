@@ -1,5 +1,6 @@
 #include "arithmetic/questions/planner.h"
 
+#include <iostream>
 #include <map>
 #include <set>
 #include <string_view>
@@ -98,6 +99,42 @@ bool shows_its_terms(const Question& question) {
     }
 }
 
+bool is_missing_dividend(const Question& question) {
+    return question.record.operation == Operation::division &&
+           question.record.kind == QuestionKind::missing_term && question.answer.blank_offset == 0;
+}
+
+// What a pupil might answer, the expected answer among it: each sign that the question asks for, or
+// each number within five steps of the expected one on every place from the tens to the
+// thousandths, and for a missing dividend each remainder that the divisor allows, in its own unit,
+// with one more on either side.
+std::vector<Text> candidate_answers(const Question& question) {
+    switch (question.record.kind) {
+        case QuestionKind::comparison: return {"<", "=", ">"};
+        case QuestionKind::operation_sign: return {"+", "-", "*", "/"};
+        default: break;
+    }
+    std::set<std::string> numbers;
+    const auto consider = [&numbers](Decimal number) {
+        if (number >= 0) numbers.insert(number.text().bytes());
+    };
+    const Decimal expected = Decimal::parse(question.answer.answer_text).value();
+    for (const int place : {1, 0, -1, -2, -3}) {
+        for (int steps = -5; steps <= 5; ++steps)
+            consider(expected + Decimal(steps).shifted(place));
+    }
+    if (is_missing_dividend(question)) {
+        const QuestionRecord& record = question.record;
+        const Decimal divisor = scaled_term_value(record.term2, record.scale2);
+        const Decimal product = scaled_term_value(record.term1, record.scale1) * divisor;
+        const Decimal unit = Decimal(1).shifted(-divisor.decimals());
+        for (Decimal remainder = unit * -1; remainder <= divisor + unit;
+             remainder = remainder + unit)
+            consider(product + remainder);
+    }
+    return {numbers.begin(), numbers.end()};
+}
+
 std::set<std::string> texts_of(const Choices& levels, bool positive_answers = true) {
     Random random;
     std::set<std::string> texts;
@@ -106,10 +143,13 @@ std::set<std::string> texts_of(const Choices& levels, bool positive_answers = tr
     return texts;
 }
 
-TEST(Planner, EveryQuestionIsTrueAndCanBeAnswered) {
+// BRINDOLET_SWEEP_ROUNDS makes the sweep longer.
+TEST(Planner, EveryQuestionIsTrueAndEveryAnswerIsJudgedTruly) {
     Random random;
     std::set<std::pair<Operation, QuestionKind>> seen;
-    for (int round = 0; round < 1000; ++round) {
+    long asked = 0;
+    long judged = 0;
+    for (long round = 0; round < test::from_environment("BRINDOLET_SWEEP_ROUNDS", 1000); ++round) {
         const bool positive = round % 2 == 0;
         const auto questions = draw_questions(random_levels(random), 12, positive, random);
         for (const Question& question : questions.value_or(std::vector<Question>())) {
@@ -123,10 +163,19 @@ TEST(Planner, EveryQuestionIsTrueAndCanBeAnswered) {
             ASSERT_EQ(key_in_answer(question, positive), answer) << text;
             ASSERT_FALSE(positive && text.contains("=-")) << text;
             ASSERT_TRUE(is_right_answer(question, answer)) << text;
+            for (const Text& typed : candidate_answers(question)) {
+                const bool is_true =
+                    holds_at_school(question.before_blank() + typed + question.after_blank());
+                ASSERT_EQ(is_right_answer(question, typed), is_true)
+                    << text << (is_true ? " refuses " : " takes ") << typed;
+                ++judged;
+            }
             seen.emplace(question.record.operation, question.record.kind);
+            ++asked;
         }
     }
     EXPECT_EQ(seen.size(), 4 * 4 + 3);
+    std::cout << asked << " questions, " << judged << " answers judged\n";
 }
 
 TEST(Planner, WritesEachOperationFromItsTerms) {
