@@ -38,6 +38,7 @@ TEST(Judge, TakesWhateverMakesTheEquationTrue) {
         {comparison, "12+7[<]25", {"<"}, {"=", ">"}},
         {comparison, "20/3[=]6", {"=", ">"}, {"<"}},
         {comparison, "20/3[<]7", {"<"}, {"=", ">"}},
+        {comparison, "20/3[>]6,6", {">"}, {"=", "<"}},
         {comparison, "18/3[=]6", {"="}, {"<", ">"}},
         {comparison, "2,6/0,4[>]6", {">"}, {"=", "<"}},
     };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstddef>
+#include <optional>
 
 #include "arithmetic/questions/evaluator.h"
 
@@ -24,8 +26,8 @@ bool is_equal(const Text& left_side, Decimal right_side) {
     return rounded_down.value == right_side && drops_only_whole_remainders(rounded_down);
 }
 
-// Exact, also for a quotient whose digits never end: a/b stands where a stands to b times the
-// other side.
+// Exact also for a quotient whose digits never end, which is then the whole left side: a/b is below
+// c when a is below c times b.
 std::optional<std::strong_ordering> order(const Text& left_side, Decimal right_side) {
     if (const auto exact = evaluate_expression(left_side, {.exact_division = true}).value) {
         return *exact <=> right_side;
@@ -39,8 +41,9 @@ std::optional<std::strong_ordering> order(const Text& left_side, Decimal right_s
 
 // `equation` is the question with the pupil's answer in its blank.
 bool is_true(const Text& equation) {
-    const int relation = static_cast<int>(equation.bytes().find_first_of("<=>"));
-    if (relation == static_cast<int>(Text::NPOS)) return false;
+    const std::size_t found = equation.bytes().find_first_of("<=>");
+    if (found == Text::NPOS) return false;
+    const int relation = static_cast<int>(found);
     const Text left_side = equation.first(relation);
     const std::optional<Decimal> right_side = Decimal::parse(equation.from(relation + 1));
     if (!right_side) return false;
