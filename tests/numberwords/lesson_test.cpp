@@ -147,7 +147,26 @@ TEST_F(Tolba, EachTryHasTheTimeLimitAndATimeoutEndsTheQuestion) {
     EXPECT_SHOWS("Pas de réponse !");
     EXPECT_TRUE(session.wait_for("Il fallait taper :30 030"));
     enter();
-    EXPECT_SHOWS("13 sur 20");
+    EXPECT_SHOWS("4 sur 20") << "each timeout costs all three tries";
+}
+
+TEST_F(Tolba, APupilWhoLetsTheTimeRunOutScoresNothing) {
+    pupil.choose_digits_to_words();
+    ask_30030(2, 3);
+    set_parameter(DELAY_SECONDS, 5);
+    pupil.start_exercise("Léo");
+    EXPECT_TRUE(session.wait_for("Travail trop lent !", 8s));
+    EXPECT_EQ(desk().results.working.wrong_answers, 3);
+    session.wait(1s);  // keys right after a timeout are taken for the end of the answer
+    enter();
+    pupil.answer_words("trente");
+    enter();
+    EXPECT_TRUE(session.wait_for("Travail trop lent !", 8s));
+    session.wait(1s);
+    enter();
+    EXPECT_SHOWS("Votre note :0 sur 20");
+    enter();
+    EXPECT_EQ(best_result().wrong_answers, 6);
 }
 
 TEST_F(Tolba, TheMarkCountsEveryTryAllowed) {

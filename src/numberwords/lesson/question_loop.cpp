@@ -51,9 +51,11 @@ TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tal
     }
     beep();
     screen.show_wrong_answer(current, answer, verdict);
-    count_wrong_answer(tally);
+    const int tries_left = std::max(setting(parameter::INSISTENCE) - current.index, 1);
+    // Letting the time run out must not pay better than trying and failing.
+    count_wrong_answer(tally, answer.timed_out ? tries_left : 1);
     if (answer.timed_out) delay(TIMEOUT_PAUSE);
-    if (answer.timed_out || current.index + 1 >= setting(parameter::INSISTENCE)) {
+    if (answer.timed_out || tries_left <= 1) {
         screen.show_correct_answer(current, answer);
         return TryEnd::settled;
     }
