@@ -173,6 +173,21 @@ TEST_F(Lesson, APupilWhoLetsTheFuseBurnOutScoresNothing) {
     EXPECT_EQ(only_result().wrong_answers, 6);
 }
 
+TEST_F(Lesson, SpeedOrdersEqualMarksAndLiftsNone) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 19}, {INSISTENCE, 1}});
+    ask_only_seven_times_eight();
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 19.03F});  // 19, slowly
+    pupil.start_exercise("Léo");
+    pupil.answer_wrong();
+    for (int i = 1; i < 19; ++i) pupil.answer_right();
+    pupil.press(Key::escape);  // the review sheet
+    EXPECT_SHOWS("Votre note :18 sur 20");
+    pupil.go_on();
+    EXPECT_SHOWS("18,9");
+    EXPECT_EQ(desk().results.stored.at(1).name, "Léo");
+}
+
 TEST_F(Lesson, RightAnswersShortenTheRopeDownToAStub) {
     Pupil pupil;
     set({{FUSE_SPEED, 0}, {FUSE_LENGTH, 2}, {EVOLUTION, 0}, {WAIT_WHEN_RIGHT, CHOICE_NO}});

@@ -172,12 +172,30 @@ TEST_F(Tolba, APupilWhoLetsTheTimeRunOutScoresNothing) {
 TEST_F(Tolba, TheMarkCountsEveryTryAllowed) {
     ask(66, 999, 1);
     pupil.start_exercise("Zoé");
-    // Of 65 934 tries; counted in 16 bits they would be 398, and three errors would show.
+    // Of 65 934 tries; counted in 16 bits they would be 398, and the list would show 19,8.
     for (int answer = 0; answer < 3 + 66; ++answer) {
         pupil.answer_digits(answer < 3 ? 0 : pupil.number_on_board());
         enter();
     }
-    EXPECT_SHOWS("20 sur 20");
+    EXPECT_SHOWS("Votre note :19 sur 20") << "three errors are not nothing";
+    enter();
+    EXPECT_SHOWS("19,9");
+}
+
+TEST_F(Tolba, SpeedOrdersEqualMarksAndLiftsNone) {
+    ask(19, 1, 1);
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 1, .mark = 19.03F});
+    pupil.start_exercise("Léo");
+    pupil.answer_digits(0);
+    enter();
+    for (int question = 1; question < 19; ++question) {
+        pupil.answer_digits(pupil.number_on_board());
+        enter();
+    }
+    EXPECT_SHOWS("Votre note :18 sur 20");
+    enter();
+    EXPECT_SHOWS("18,9");
+    EXPECT_EQ(desk().results.stored.at(1).name, "Léo");
 }
 
 TEST_F(Tolba, AMenuLeavesTheAnswerAloneAndItsEndCommandAbandons) {
