@@ -7,6 +7,7 @@
 #include "frame/mark.h"
 #include "numberwords/lesson/number_draw.h"
 #include "numberwords/screens/exercise_screen.h"
+#include "toolkit/event_queue.h"
 #include "toolkit/events.h"
 #include "toolkit/formats.h"
 #include "toolkit/help_line.h"
@@ -34,6 +35,13 @@ DrawSettings draw_settings() {
             .tens = {setting(MIN_TENS), setting(MAX_TENS)}};
 }
 
+// The pupil may type the next try without putting the blame away first: the key that ends the wait
+// is then that try's first, unless it is one that means "go on".
+void hand_on_typed_key(const Event& ending) {
+    const bool goes_on = ending.key() == Key::enter || ending.key() == Key::escape;
+    if (ending.type == EventType::key && !goes_on) put_back_event(ending);
+}
+
 LinkRules link_rules() {
     return {.count_et = desk().parameters.is_yes(COUNT_ET),
             .count_hyphens = desk().parameters.is_yes(COUNT_HYPHENS)};
@@ -59,7 +67,7 @@ TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tal
         screen.show_correct_answer(current, answer);
         return TryEnd::settled;
     }
-    screen.ask_again(current, answer, verdict);
+    hand_on_typed_key(screen.ask_again(current, answer, verdict));
     return TryEnd::try_again;
 }
 
