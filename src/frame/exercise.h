@@ -25,7 +25,7 @@ void start_counters_and_clock();
 // Each updates the bar, and the last two also the tally and the working result.
 void show_asked_count(int asked);
 void count_right_answer(QuestionTally& tally);
-// A timeout counts every try that was left.
+// More than one error when the time ran out with tries left: they are lost too.
 void count_wrong_answer(QuestionTally& tally, int errors = 1);
 
 Text pick_praise(Random& random);
