@@ -44,6 +44,9 @@ void remove_tick_hook();
 Event dequeue_event();
 // Drops what is queued.
 void flush_events();
+// Makes `event` the next one taken, before those queued: a wait that a key has ended hands that key
+// on when it was meant for what follows.
+void put_back_event(const Event& event);
 
 // While it lives, the tick leaves the keys in the keyboard buffer for the menu loop to read.
 class KeyboardClaim {

@@ -35,6 +35,14 @@ protected:
         for (const Key key : keys) session.press(key);
     }
 
+    // Enter, then the digits and Enter again, in one go, as quick hands would.
+    void go_on_and_answer_at_once(const std::string& digits) {
+        session.send({.key = key_word(Key::enter)});
+        for (const char digit : digits) session.send({.key = key_word(digit)});
+        session.send({.key = key_word(Key::enter)});
+        session.wait(2s);
+    }
+
     Session session{[] {
         install_first_desks();
         run_trainer(make_trainer());
@@ -163,18 +171,102 @@ TEST_F(Tolba, EachTryHasTheTimeLimitAndATimeoutEndsTheQuestion) {
     EXPECT_SHOWS("Pas de réponse !");
     EXPECT_TRUE(session.wait_for("Il fallait taper :30 030"));
     enter();
-    EXPECT_SHOWS("13 sur 20");
+    EXPECT_SHOWS("4 sur 20") << "each timeout costs all three tries";
+}
+
+TEST_F(Tolba, APupilWhoLetsTheTimeRunOutScoresNothing) {
+    pupil.choose_digits_to_words();
+    ask_30030(2, 3);
+    set_parameter(DELAY_SECONDS, 5);
+    pupil.start_exercise("Léo");
+    EXPECT_TRUE(session.wait_for("Travail trop lent !", 8s));
+    EXPECT_EQ(desk().results.working.wrong_answers, 3);
+    session.wait(1s);  // keys right after a timeout are taken for the end of the answer
+    enter();
+    pupil.answer_words("trente");
+    enter();
+    EXPECT_TRUE(session.wait_for("Travail trop lent !", 8s));
+    session.wait(1s);
+    enter();
+    EXPECT_SHOWS("Votre note :0 sur 20");
+    enter();
+    EXPECT_EQ(best_result().wrong_answers, 6);
+}
+
+TEST_F(Tolba, AWordTypedAtOnceAfterTheBlameIsTheNextTry) {
+    pupil.choose_digits_to_words();
+    ask_30030(1, 3);
+    pupil.start_exercise("Léo");
+    pupil.answer_words("trente");
+    session.type("tro");  // without putting the blame away first
+    EXPECT_EQ(pupil.slate(), "trois");
+
+    set_parameter(parameter::COMMENTS, CHOICE_YES);
+    press({Key::end, Key::enter});
+    EXPECT_SHOWS("Votre réponse est fausse dès le premier mot : 'trois'");
+    pupil.type_words("trente mille trente");
+    EXPECT_EQ(pupil.slate(), "trente mille trente");
+    press({Key::end, Key::enter});
+    EXPECT_FALSE(shows("Votre nombre s'écrit")) << "right at the third try";
+}
+
+TEST_F(Tolba, DigitsTypedAtOnceAfterTheBlameAreTheNextTry) {
+    ask_30030(2, 2);
+    pupil.start_exercise("Zoé");
+    for (const int comments : {CHOICE_NO, CHOICE_YES}) {
+        set_parameter(parameter::COMMENTS, comments);
+        pupil.answer_digits(3);
+        pupil.answer_digits(30030);
+        EXPECT_GT(count_pixels(KEYPAD_DISPLAY, Colour::blue), 0) << screen_text();
+        enter();
+    }
+    EXPECT_SHOWS("Votre note :10 sur 20");
+}
+
+TEST_F(Tolba, KeysTypedQuicklyAfterThePraiseOrATimeoutAnswerTheNextQuestion) {
+    ask_30030(4, 1);
+    set_parameter(DELAY_SECONDS, 5);
+    pupil.start_exercise("Zoé");
+    pupil.answer_digits(30030);
+    go_on_and_answer_at_once("30030");
+    EXPECT_GT(count_pixels(KEYPAD_DISPLAY, Colour::blue), 0) << screen_text();
+    enter();
+    EXPECT_TRUE(session.wait_for("Il fallait taper :30 030", 8s));
+    session.wait(1s);
+    go_on_and_answer_at_once("30030");
+    enter();
+    EXPECT_SHOWS("Votre note :15 sur 20");
+    enter();
+    EXPECT_EQ(best_result().right_answers, 3);
 }
 
 TEST_F(Tolba, TheMarkCountsEveryTryAllowed) {
     ask(66, 999, 1);
     pupil.start_exercise("Zoé");
-    // Of 65 934 tries; counted in 16 bits they would be 398, and three errors would show.
+    // Of 65 934 tries; counted in 16 bits they would be 398, and the list would show 19,8.
     for (int answer = 0; answer < 3 + 66; ++answer) {
         pupil.answer_digits(answer < 3 ? 0 : pupil.number_on_board());
         enter();
     }
-    EXPECT_SHOWS("20 sur 20");
+    EXPECT_SHOWS("Votre note :19 sur 20") << "three errors are not nothing";
+    enter();
+    EXPECT_SHOWS("19,9");
+}
+
+TEST_F(Tolba, SpeedOrdersEqualMarksAndLiftsNone) {
+    ask(19, 1, 1);
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 1, .mark = 19.03F});
+    pupil.start_exercise("Léo");
+    pupil.answer_digits(0);
+    enter();
+    for (int question = 1; question < 19; ++question) {
+        pupil.answer_digits(pupil.number_on_board());
+        enter();
+    }
+    EXPECT_SHOWS("Votre note :18 sur 20");
+    enter();
+    EXPECT_SHOWS("18,9");
+    EXPECT_EQ(desk().results.stored.at(1).name, "Léo");
 }
 
 TEST_F(Tolba, AMenuLeavesTheAnswerAloneAndItsEndCommandAbandons) {
