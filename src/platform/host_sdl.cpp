@@ -51,18 +51,26 @@ SDL_Rect opening_place() {
     return enlarged.w >= SCREEN_WIDTH ? enlarged : picture_place(desktop.w, desktop.h);
 }
 
+// Why the window could not be opened, as SDL put it; empty when there is no display at all.
+std::string failure;
+
 bool start_video() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        failure = SDL_GetError();
+        return false;
+    }
 
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     // X11 takes pixels as they are; elsewhere SDL has to choose its own way.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Without a display SDL falls back on drivers whose windows nobody can see.
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+    if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return true;
+    failure.clear();
+    return false;
 }
 
 // Along one side, the pixels from `first` up to `end`.
@@ -306,15 +314,17 @@ Speaker open_speaker() {
 }  // namespace
 
 bool open_window(const std::string& title) {
-    if (start_video()) {
-        const SDL_Rect place = opening_place();
-        screen.window =
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, place.w,
-                             place.h, SDL_WINDOW_RESIZABLE);
+    if (!start_video()) {
+        close_window();
+        return false;
     }
+    const SDL_Rect place = opening_place();
+    screen.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     place.w, place.h, SDL_WINDOW_RESIZABLE);
     const SDL_Surface* surface =
         screen.window == nullptr ? nullptr : SDL_GetWindowSurface(screen.window);
     if (surface == nullptr) {
+        failure = SDL_GetError();
         close_window();
         return false;
     }
@@ -324,6 +334,10 @@ bool open_window(const std::string& title) {
     screen.picture.assign(SCREEN_WIDTH * SCREEN_HEIGHT, Colour::black);
     repaint_window();
     return true;
+}
+
+std::string window_failure() {
+    return failure;
 }
 
 void close_window() {
