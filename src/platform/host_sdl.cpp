@@ -127,15 +127,18 @@ SDL_Rect paint(SDL_Surface* surface, PixelRect area) {
                                            SDL_PIXELFORMAT_RGB888),
         SDL_FreeSurface);
 
+    std::vector<Span> picture_columns(target.w);
+    for (int x = 0; x < target.w; ++x) {
+        picture_columns[x] = picture_span(columns.first + x, place.w, SCREEN_WIDTH);
+    }
     std::optional<Span> painted_rows;
     for (int y = rows.first; y < rows.end; ++y) {
         const Span picture_rows = picture_span(y, place.h, SCREEN_HEIGHT);
         // The rows of an enlarged pixel are alike.
         if (picture_rows != painted_rows) {
-            for (int x = columns.first; x < columns.end; ++x) {
-                row[x - columns.first] =
-                    shown_colour(picture_span(x, place.w, SCREEN_WIDTH), picture_rows);
-            }
+            std::ranges::transform(picture_columns, row.begin(), [&](Span picture_column) {
+                return shown_colour(picture_column, picture_rows);
+            });
             painted_rows = picture_rows;
         }
         SDL_Rect line{target.x, place.y + y, target.w, 1};
