@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,11 @@ void send_to_focus(XEvent event) {
 }  // namespace
 
 Pixels capture(PixelRect area) {
+    // A desktop smaller than the picture is taken whole.
+    XWindowAttributes root{};
+    XGetWindowAttributes(display(), DefaultRootWindow(display()), &root);
+    area.right = std::min(area.right, root.width - 1);
+    area.bottom = std::min(area.bottom, root.height - 1);
     XImage* image = XGetImage(display(), DefaultRootWindow(display()), area.left, area.top,
                               area.width() + 1, area.height() + 1, AllPlanes, ZPixmap);
     Pixels pixels(image->width * image->height);

@@ -11,7 +11,8 @@ namespace brindolet::desktop {
 // 0xRRGGBB for each pixel, row after row.
 using Pixels = std::vector<std::uint32_t>;
 
-// Takes desktop coordinates; the desktop is the window when both are 640 x 480.
+// Takes desktop coordinates, and stops at its edges; the desktop is the window when both are
+// 640 x 480.
 Pixels capture(PixelRect area = SCREEN_RECT);
 
 // Presses and releases a key, known by its X name.

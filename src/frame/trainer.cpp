@@ -41,7 +41,7 @@ void introduce_trainer_to_toolkit() {
 }
 
 bool start_screen_and_input() {
-    if (!start_graphics(trainer.window_title, program().program_dir)) {
+    if (!start_program_graphics(trainer.window_title)) {
         program().exit_code = ExitCode::no_graphics;
         return false;
     }

@@ -18,8 +18,10 @@ namespace brindolet::host {
 
 using Milliseconds = std::chrono::milliseconds;
 
-// False when no window can be opened.
+// False when no window can be opened; `window_failure` then tells why, in the system's words, or
+// is empty when the system has no display at all.
 bool open_window(const std::string& title);
+std::string window_failure();
 void close_window();
 
 // Shows `area` of the screen. `pixels` holds that area alone, row after row. The host keeps the
@@ -56,6 +58,8 @@ bool print(std::string_view utf8);
 // The running executable, links resolved.
 std::filesystem::path executable_path();
 void write_to_console(std::string_view utf8);
+// One line on standard error.
+void write_error_line(std::string_view utf8);
 // Starts `program` in place of this one, with its path and one empty argument. Returns on failure.
 void replace_process(const std::filesystem::path& program);
 [[noreturn]] void end_process(int exit_code);

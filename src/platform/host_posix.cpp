@@ -99,6 +99,10 @@ void write_to_console(std::string_view utf8) {
     std::fflush(stdout);
 }
 
+void write_error_line(std::string_view utf8) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(utf8.size()), utf8.data());
+}
+
 void replace_process(const std::filesystem::path& program) {
     std::vector<std::string> words{program.string(), ""};
     execv(program.c_str(), argument_list(words).data());

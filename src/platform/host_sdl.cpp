@@ -18,59 +18,131 @@ struct Screen {
     SDL_Window* window = nullptr;
     std::vector<Colour> picture;
     Palette palette{};
-    // The picture stands at `corner` in the window, each of its pixels `scale` wide and high.
-    Point corner;
-    int scale = 1;
+    // Where the picture stands in the window.
+    SDL_Rect place{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
 };
 
 Screen screen;
 
-int largest_scale(int width, int height) {
-    return std::max(1, std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT));
+// The largest place of the picture's shape in the middle of a window of that size. The picture
+// is enlarged by whole factors only, so that its pixels stay square and sharp, and shrunk by any
+// factor, so that a small window still shows all of it.
+SDL_Rect picture_place(int width, int height) {
+    int shown_width = SCREEN_WIDTH;
+    int shown_height = SCREEN_HEIGHT;
+    if (width >= SCREEN_WIDTH && height >= SCREEN_HEIGHT) {
+        const int scale = std::min(width / SCREEN_WIDTH, height / SCREEN_HEIGHT);
+        shown_width *= scale;
+        shown_height *= scale;
+    } else {
+        shown_width = std::max(1, std::min(width, height * SCREEN_WIDTH / SCREEN_HEIGHT));
+        shown_height = std::max(1, shown_width * SCREEN_HEIGHT / SCREEN_WIDTH);
+    }
+    return {(width - shown_width) / 2, (height - shown_height) / 2, shown_width, shown_height};
 }
 
-int opening_scale() {
+// A title bar is allowed for before the picture is enlarged, not before it is shrunk: on a
+// desktop that the picture just fills, the window just fills it too.
+SDL_Rect opening_place() {
     constexpr int TITLE_BAR_HEIGHT = 32;
     SDL_Rect desktop{};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    return largest_scale(desktop.w, desktop.h - TITLE_BAR_HEIGHT);
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return screen.place;
+    const SDL_Rect enlarged = picture_place(desktop.w, desktop.h - TITLE_BAR_HEIGHT);
+    return enlarged.w >= SCREEN_WIDTH ? enlarged : picture_place(desktop.w, desktop.h);
 }
+
+// Why the window could not be opened, as SDL put it; empty when there is no display at all.
+std::string failure;
 
 bool start_video() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        failure = SDL_GetError();
+        return false;
+    }
 
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     // X11 takes pixels as they are; elsewhere SDL has to choose its own way.
     if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Without a display SDL falls back on drivers whose windows nobody can see.
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+    if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return true;
+    failure.clear();
+    return false;
 }
 
-// Enlarges `area` of the picture into the window's surface, and tells where it went.
+// Along one side, the pixels from `first` up to `end`.
+struct Span {
+    int first = 0;
+    int end = 0;
+
+    int size() const { return end - first; }
+    friend bool operator==(Span, Span) = default;
+};
+
+// The pixels of the picture that pixel `shown` of the place stands for, along a side that is
+// `place_size` long in the window and `picture_size` in the picture.
+Span picture_span(int shown, int place_size, int picture_size) {
+    const int first = shown * picture_size / place_size;
+    return {first, std::max(first + 1, (shown + 1) * picture_size / place_size)};
+}
+
+// The pixels of the place that show pixels `first` to `last` of the picture.
+Span place_span(int first, int last, int place_size, int picture_size) {
+    return {first * place_size / picture_size,
+            std::min(place_size, ((last + 1) * place_size + picture_size - 1) / picture_size)};
+}
+
+// The mean of the picture's pixels in that block: a shrunk picture keeps its thin lines.
+std::uint32_t shown_colour(Span columns, Span rows) {
+    const auto pixel = [](int x, int y) {
+        return screen.palette[index_of(screen.picture[y * SCREEN_WIDTH + x])];
+    };
+    if (columns.size() == 1 && rows.size() == 1) return pixel(columns.first, rows.first);
+
+    std::array<std::uint32_t, 3> sums{};
+    for (int y = rows.first; y < rows.end; ++y) {
+        for (int x = columns.first; x < columns.end; ++x) {
+            for (int channel = 0; channel < 3; ++channel) {
+                sums[channel] += (pixel(x, y) >> (8 * channel)) & 0xFF;
+            }
+        }
+    }
+    const auto count = static_cast<std::uint32_t>(columns.size() * rows.size());
+    return (sums[0] / count) | (sums[1] / count) << 8 | (sums[2] / count) << 16;
+}
+
+// Puts `area` of the picture, enlarged or shrunk, into the window's surface, and tells where.
 SDL_Rect paint(SDL_Surface* surface, PixelRect area) {
-    const int scale = screen.scale;
-    const SDL_Rect target{screen.corner.x + area.left * scale, screen.corner.y + area.top * scale,
-                          (area.width() + 1) * scale, (area.height() + 1) * scale};
+    const SDL_Rect& place = screen.place;
+    const Span columns = place_span(area.left, area.right, place.w, SCREEN_WIDTH);
+    const Span rows = place_span(area.top, area.bottom, place.h, SCREEN_HEIGHT);
+    const SDL_Rect target{place.x + columns.first, place.y + rows.first, columns.size(),
+                          rows.size()};
     std::vector<std::uint32_t> row(target.w);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> row_surface(
         SDL_CreateRGBSurfaceWithFormatFrom(row.data(), target.w, 1, 32, target.w * 4,
                                            SDL_PIXELFORMAT_RGB888),
         SDL_FreeSurface);
 
-    for (int y = area.top; y <= area.bottom; ++y) {
-        auto out = row.begin();
-        for (int x = area.left; x <= area.right; ++x) {
-            const Colour colour = screen.picture[y * SCREEN_WIDTH + x];
-            out = std::fill_n(out, scale, screen.palette[index_of(colour)]);
+    std::vector<Span> picture_columns(target.w);
+    for (int x = 0; x < target.w; ++x) {
+        picture_columns[x] = picture_span(columns.first + x, place.w, SCREEN_WIDTH);
+    }
+    std::optional<Span> painted_rows;
+    for (int y = rows.first; y < rows.end; ++y) {
+        const Span picture_rows = picture_span(y, place.h, SCREEN_HEIGHT);
+        // The rows of an enlarged pixel are alike.
+        if (picture_rows != painted_rows) {
+            std::ranges::transform(picture_columns, row.begin(), [&](Span picture_column) {
+                return shown_colour(picture_column, picture_rows);
+            });
+            painted_rows = picture_rows;
         }
-        for (int copy = 0; copy < scale; ++copy) {
-            SDL_Rect place{target.x, screen.corner.y + y * scale + copy, target.w, 1};
-            SDL_BlitSurface(row_surface.get(), nullptr, surface, &place);
-        }
+        SDL_Rect line{target.x, place.y + y, target.w, 1};
+        SDL_BlitSurface(row_surface.get(), nullptr, surface, &line);
     }
     return target;
 }
@@ -78,9 +150,6 @@ SDL_Rect paint(SDL_Surface* surface, PixelRect area) {
 void repaint_window() {
     SDL_Surface* surface = SDL_GetWindowSurface(screen.window);
     if (surface == nullptr) return;
-    screen.scale = largest_scale(surface->w, surface->h);
-    screen.corner = {(surface->w - SCREEN_WIDTH * screen.scale) / 2,
-                     (surface->h - SCREEN_HEIGHT * screen.scale) / 2};
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     paint(surface, SCREEN_RECT);
     SDL_UpdateWindowSurface(screen.window);
@@ -167,11 +236,15 @@ void on_characters(const Text& characters) {
     for (const char character : characters) hand_over_key(key_word(character));
 }
 
+// The pixel of the picture that the window shows under the pointer, or the first of several.
 std::optional<Point> picture_position(Point in_window) {
-    const Point offset{in_window.x - screen.corner.x, in_window.y - screen.corner.y};
-    const Point position{offset.x / screen.scale, offset.y / screen.scale};
-    if (offset.x < 0 || offset.y < 0 || !point_in_rect(position, SCREEN_RECT)) return std::nullopt;
-    return position;
+    const SDL_Rect& place = screen.place;
+    const Point offset{in_window.x - place.x, in_window.y - place.y};
+    if (offset.x < 0 || offset.y < 0 || offset.x >= place.w || offset.y >= place.h) {
+        return std::nullopt;
+    }
+    return Point{picture_span(offset.x, place.w, SCREEN_WIDTH).first,
+                 picture_span(offset.y, place.h, SCREEN_HEIGHT).first};
 }
 
 void hand_over_mouse(std::optional<Point> position) {
@@ -192,8 +265,13 @@ void on_button(const SDL_MouseButtonEvent& event) {
 
 void on_window_event(const SDL_WindowEvent& event) {
     switch (event.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: repaint_window(); break;
+        case SDL_WINDOWEVENT_EXPOSED: repaint_window(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The size that the event tells, not the latest: the mouse events after it were
+            // made in a window of that size.
+            screen.place = picture_place(event.data1, event.data2);
+            repaint_window();
+            break;
         case SDL_WINDOWEVENT_LEAVE: hand_over_mouse(std::nullopt); break;
         case SDL_WINDOWEVENT_CLOSE: inputs.push_back({.kind = Input::Kind::close}); break;
         default: break;
@@ -239,20 +317,30 @@ Speaker open_speaker() {
 }  // namespace
 
 bool open_window(const std::string& title) {
-    if (start_video()) {
-        const int scale = opening_scale();
-        screen.window =
-            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale, SDL_WINDOW_RESIZABLE);
-    }
-    if (screen.window == nullptr || SDL_GetWindowSurface(screen.window) == nullptr) {
+    if (!start_video()) {
         close_window();
         return false;
     }
-    SDL_SetWindowMinimumSize(screen.window, SCREEN_WIDTH, SCREEN_HEIGHT);
+    const SDL_Rect place = opening_place();
+    screen.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     place.w, place.h, SDL_WINDOW_RESIZABLE);
+    const SDL_Surface* surface =
+        screen.window == nullptr ? nullptr : SDL_GetWindowSurface(screen.window);
+    if (surface == nullptr) {
+        failure = SDL_GetError();
+        close_window();
+        return false;
+    }
+    screen.place = picture_place(surface->w, surface->h);
+    // Below a quarter, nothing could be read.
+    SDL_SetWindowMinimumSize(screen.window, SCREEN_WIDTH / 4, SCREEN_HEIGHT / 4);
     screen.picture.assign(SCREEN_WIDTH * SCREEN_HEIGHT, Colour::black);
     repaint_window();
     return true;
+}
+
+std::string window_failure() {
+    return failure;
 }
 
 void close_window() {

@@ -55,6 +55,10 @@ bool start_graphics(const std::string& title, const Path& font_directory) {
     return graphics_running;
 }
 
+std::string graphics_failure() {
+    return host::window_failure();
+}
+
 void close_graphics() {
     if (graphics_running) host::close_window();
     graphics_running = false;
@@ -111,8 +115,16 @@ Path executable_directory() {
     return host::executable_path().parent_path();
 }
 
+std::string executable_name() {
+    return host::executable_path().filename().string();
+}
+
 void write_to_console(const std::string& utf8) {
     host::write_to_console(utf8);
+}
+
+void write_error_line(const std::string& utf8) {
+    host::write_error_line(utf8);
 }
 
 void start_program_instead(const Path& directory, const std::string& name) {

@@ -15,6 +15,8 @@ using Milliseconds = std::chrono::milliseconds;
 
 // Opens the window on a black screen. False when no window can be opened.
 bool start_graphics(const std::string& title, const std::filesystem::path& font_directory);
+// Why `start_graphics` failed, in the system's words; empty when there is no display at all.
+std::string graphics_failure();
 // Does nothing when graphics are not running.
 void close_graphics();
 
@@ -35,9 +37,12 @@ std::time_t calendar_time();
 // The local date and time of day.
 std::tm read_current_time();
 
-// The directory that holds the running executable.
+// The directory that holds the running executable, and its name there.
 std::filesystem::path executable_directory();
+std::string executable_name();
 void write_to_console(const std::string& utf8);
+// One line on standard error.
+void write_error_line(const std::string& utf8);
 // Replaces this program by the one called `name` in `directory`, whatever the case of its name;
 // "vask.exe" also finds `vask`. Returns when that fails.
 void start_program_instead(const std::filesystem::path& directory, const std::string& name);

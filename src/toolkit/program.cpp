@@ -15,6 +15,14 @@ ProgramHooks& program_hooks() {
     return hooks;
 }
 
+bool start_program_graphics(const std::string& title) {
+    if (start_graphics(title, program().program_dir)) return true;
+    const std::string reason = graphics_failure();
+    write_error_line(executable_name() + " : impossible d'ouvrir une fenêtre (" +
+                     (reason.empty() ? "aucun écran graphique n'est accessible" : reason) + ")");
+    return false;
+}
+
 void abandon_program(ExitCode code) {
     if (program_hooks().exit_program) program_hooks().exit_program(code);
     leave_program(code);

@@ -59,6 +59,9 @@ struct ProgramHooks {
 };
 ProgramHooks& program_hooks();
 
+// Opens the program's window, or says on standard error why it cannot and returns false.
+bool start_program_graphics(const std::string& title);
+
 // Ends the program through its own way out.
 [[noreturn]] void abandon_program(ExitCode code);
 

@@ -91,18 +91,38 @@ TEST(FileList, ANameNeverStandsForSomebodyElsesFile) {
     }
 }
 
-TEST(SearchPath, ALongOneIsShownByItsEndAndReadBack) {
+TEST(SearchPath, IsShownWholeUnlessItsBeginningIsVisiblyLeftOut) {
+    const std::vector<std::pair<Path, Text>> directory_line{
+        {"/", "/*.zep"},
+        {"/classe/cm2", "/classe/cm2/*.zep"},
+        {"/home/enseignante/brindolet", "/home/enseignante/brindolet/*.zep"},
+        {"/root/.local/share/brindolet", ".../.local/share/brindolet/*.zep"},
+        {"/home/marie/.local/share/brindolet", ".../.local/share/brindolet/*.zep"},
+        {"/école/un répertoire au nom vraiment très long", "...u nom vraiment très long/*.zep"},
+    };
+    for (const auto& [directory, line] : directory_line) {
+        const SearchPath path{directory, "*.zep"};
+        EXPECT_EQ(search_path_line(path), line) << directory;
+        EXPECT_LE(line.length(), DIRECTORY_LINE_WIDTH);
+        EXPECT_EQ(read_search_path_line(line, path).directory, directory) << line;
+    }
+}
+
+TEST(SearchPath, AnEditedLineIsReadFromWhatItShows) {
     const Path deep = in_folder("un répertoire au nom vraiment très long/cm2");
     create_directories(deep / "a");
     const SearchPath current = make_search_path(deep / "", "*.zep");
-    EXPECT_EQ(search_path_line(current), "/cm2/*.zep");
-    EXPECT_EQ(search_path_line({deep.parent_path(), "*.zep"}), "au nom vraiment très long/*.zep");
-    EXPECT_EQ(search_path_line(make_search_path("/", "*.zep")), "/*.zep");
+    ASSERT_EQ(search_path_line(current), Text(".../cm2/*.zep"));
 
     const std::vector<std::tuple<Text, Path, Text>> cases{
-        {"/cm2/*.*", deep, "*.*"},       {"\\CM2\\A\\", deep / "a", "*.zep"},
-        {"c*.zep", deep, "c*.zep"},      {"a/../a/*.zep", deep / "a", "*.zep"},
-        {"/usr/*.zep", "/usr", "*.zep"}, {"/../../../../../../*.zep", "/", "*.zep"},
+        {".../cm2/*.*", deep, "*.*"},
+        {"...\\CM2\\A\\", deep / "a", "*.zep"},
+        {"c*.zep", deep, "c*.zep"},
+        {"a/../a/*.zep", deep / "a", "*.zep"},
+        {"../cm2/a/*.zep", deep / "a", "*.zep"},
+        {"/cm2/*.zep", "/cm2", "*.zep"},
+        {"/usr/*.zep", "/usr", "*.zep"},
+        {"/../../../../../../*.zep", "/", "*.zep"},
     };
     for (const auto& [line, directory, mask] : cases) {
         const SearchPath read = read_search_path_line(line, current);
@@ -245,6 +265,24 @@ TEST(FileSelector, DeletesADeskByMouseAndLeavesItsResultsAndTheDeskInMemory) {
     EXPECT_TRUE(exists(in_folder("CLASSE/CM2.RZE")));
     EXPECT_EQ(desk().name, "DEFAUT.ZEP");
     EXPECT_EQ(desk().home_dir, program_folder());
+}
+
+TEST(FileSelector, ShowsTheDirectoryItListsAndReadsItBack) {
+    start_desk();
+    write_desk("classe de madame Dupont/CM2.ZEP");
+    write_desk("classe de madame Dupont/CM2 bis.KIB");
+    Call<bool> open = selector(SelectorMode::open);
+    open.click(*find_text("#classe de ma"));
+    EXPECT_SHOWS("Répertoire : .../classe de madame Dupont/*.zep");
+
+    open.press(Key::page_up);
+    for (int i = 0; i < 3; ++i) open.press(Key::backspace);
+    open.type("*");
+    open.press(Key::enter);
+    EXPECT_SHOWS("Répertoire : .../classe de madame Dupont/*.*");
+    EXPECT_SHOWS("CM2 bis.KIB");
+    open.press(Key::escape);
+    EXPECT_EQ(desk().desk_dir, in_folder("classe de madame Dupont"));
 }
 
 TEST(FileSelector, CancellingKeepsOnlyTheDirectoryListedLast) {

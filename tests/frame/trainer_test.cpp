@@ -67,6 +67,15 @@ TEST_F(Frame, WithoutAMouseItWarnsAndGoesOnByKeyboard) {
     EXPECT_SHOWS("Début d'un exercice");
 }
 
+TEST_F(Frame, WithoutADisplayItSaysWhyAndEndsWithCodeOne) {
+    world().has_display = false;
+    const Session session([] { run_trainer(vask::make_trainer()); });
+    EXPECT_EQ(world().errors,
+              "program : impossible d'ouvrir une fenêtre (No available video device)\n");
+    EXPECT_EQ(world().console, "");
+    EXPECT_EQ(world().exit_code, 1);
+}
+
 TEST_F(Frame, WithoutItsFontItSaysSoAndEndsWithCodeFour) {
     remove_file(program_folder() / "8x14.BIT");
     Session session([] { run_trainer(vask::make_trainer()); });

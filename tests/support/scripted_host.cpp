@@ -139,6 +139,10 @@ bool open_window(const std::string& /*title*/) {
     return test::world().has_display;
 }
 
+std::string window_failure() {
+    return "No available video device";
+}
+
 void close_window() {}
 
 void show(PixelRect area, std::span<const Colour> pixels, const Palette& /*palette*/) {
@@ -198,6 +202,10 @@ Path executable_path() {
 
 void write_to_console(std::string_view utf8) {
     test::world().console += utf8;
+}
+
+void write_error_line(std::string_view utf8) {
+    (test::world().errors += utf8) += '\n';
 }
 
 void replace_process(const Path& program) {

@@ -41,6 +41,7 @@ struct World {
 
     std::string printed;
     std::string console;
+    std::string errors;      // on standard error
     std::vector<int> tones;  // in hertz
     std::optional<int> exit_code;
     std::optional<Path> next_program;  // the executable that took the program's place

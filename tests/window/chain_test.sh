@@ -41,22 +41,33 @@ test_network_trainers_start_their_third_argument() {
     done
 }
 
+# expect_reason PROGRAM REASON: the one line that it wrote on standard error.
+expect_reason() {
+    expect_equal "$(<said)" "$1 : impossible d'ouvrir une fenêtre ($2)"
+}
+
 test_start_without_a_display() {
     install_package single single
     install_package network_tolba network
     # Nor may SDL find a desktop by way of its default socket.
     export XDG_RUNTIME_DIR=$PWD
 
-    start single/savu >said
+    local program code
+    for program in single/savu:0 single/vask:1 network/tolba:1; do
+        code=${program#*:} program=${program%:*}
+        start $program 2>said
+        expect_exit $code
+        expect_reason "$(basename $program)" "aucun écran graphique n'est accessible"
+    done
+    # It starts the launcher, which has no window either.
+    start single/tolba 2>said >out
     expect_exit 0
-    expect_equal "$(<said)" 'Pas de carte graphique !'
-    start single/vask
+    expect_equal "$(sed -n 's/ :.*//p' said | xargs)" 'tolba savu'
+    expect_equal "$(<out)" ""
+    # In the system's own words, when it has some.
+    SDL_VIDEODRIVER=nothing start single/vask 2>said
     expect_exit 1
-    start network/tolba
-    expect_exit 1
-    start single/tolba >said
-    expect_exit 0
-    expect_equal "$(<said)" 'Pas de carte graphique !'
+    expect_reason vask 'nothing not available'
 }
 
 # start_without NAME FILE: a network trainer whose folder lacks that file.

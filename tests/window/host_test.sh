@@ -69,6 +69,49 @@ test_picture_and_mouse_at_any_size() {
     expect_exit 0
 }
 
+test_picture_shrinks_to_a_small_desktop_or_window() {
+    start_desktop 320x240
+    start "$PROBE" >reported
+    # Half as large: the window's pixel (5, 10) is the mean of the white pixel and three blue ones.
+    wait_until pixel_is 5 10 3F3FBF
+    pixel_is 4 10 0000AA
+    pixel_is 6 11 0000AA
+    xdotool mousemove 5 10 mousedown 1
+    wait_until last_report_is 'mouse 10 20 buttons 1'
+    xdotool mouseup 1 mousemove 319 239
+    wait_until last_report_is 'mouse 638 478 buttons 0'
+
+    # A quarter, in the middle of a window that is too wide for that.
+    xdotool getwindowfocus windowsize 200 120
+    wait_until pixel_is $((20 + 2)) 5 0F0FAF
+    pixel_is 19 5 000000
+    xdotool mousemove $((20 + 2)) 5
+    wait_until last_report_is 'mouse 8 20 buttons 0'
+    xdotool mousemove 19 5
+    wait_until last_report_is 'mouse outside'
+    onlooker close
+    expect_exit 0
+}
+
+test_a_trainer_on_a_small_desktop_is_whole_and_follows_the_mouse() {
+    install_package single single
+    start_desktop 320x240
+    start single/vask
+    wait_until shows_picture
+    expect_equal "$(xdotool getwindowfocus getwindowgeometry --shell | grep -E 'WIDTH|HEIGHT' | xargs)" \
+        'WIDTH=320 HEIGHT=240'
+    xdotool key Return
+    # The colours of the main screen's floor, then of a pull-down, then of a dialog box.
+    wait_until pixel_is 160 230 00AAAA
+    xdotool mousemove $((345 / 2)) $((20 / 2)) click 1
+    wait_until pixel_is 235 70 0000AA
+    # "Quitter", at the bottom of the menu.
+    xdotool mousemove $((316 / 2)) $((217 / 2)) click 1
+    wait_until pixel_is 200 150 AAAAAA
+    xdotool key o Return
+    expect_exit 0
+}
+
 test_printer() {
     local job=$'Élève; $(reboot)\r'
     BRINDOLET_PRINTER=paper "$PROBE" print "$job"

@@ -1,7 +1,7 @@
 #include "desk/selector/search_path.h"
 
 #include <string>
-#include <system_error>
+#include <string_view>
 
 #include "desk/files/desk_names.h"
 #include "toolkit/formats.h"
@@ -9,43 +9,36 @@
 namespace brindolet {
 namespace {
 
-// The line keeps some room for typing.
-constexpr int LONGEST_SHOWN_PATH = DIRECTORY_LINE_WIDTH - 2;
+// Stands for the beginning of a directory that is too long for the line.
+constexpr std::string_view LEFT_OUT = "...";
 
 struct ShownDirectory {
-    std::string set_aside;
-    Text rest;  // ends with "/"
+    std::string left_out;  // empty when the line shows the whole directory
+    Text rest;             // ends with "/"
 };
 
 bool continues_character(char utf8_byte) {
     return (static_cast<unsigned char>(utf8_byte) & 0xC0) == 0x80;
 }
 
+// Whole names where they fit, so that the line reads as a path.
 ShownDirectory shown_directory(const SearchPath& path) {
     const std::string whole = (path.directory / "").string();
+    if (Text(whole).length() + path.mask.length() <= DIRECTORY_LINE_WIDTH) return {"", whole};
+
+    const int room = DIRECTORY_LINE_WIDTH - static_cast<int>(LEFT_OUT.size()) - path.mask.length();
     std::size_t cut = 0;
-    while (continues_character(whole[cut]) ||
-           Text(whole.substr(cut)).length() + path.mask.length() > LONGEST_SHOWN_PATH) {
-        ++cut;
-    }
-    // Between two names, unless that would leave no name at all.
+    while (continues_character(whole[cut]) || Text(whole.substr(cut)).length() > room) ++cut;
     const std::size_t separator = whole.find('/', cut);
     if (separator + 1 < whole.size()) cut = separator;
     return {whole.substr(0, cut), whole.substr(cut)};
 }
 
-bool is_existing_directory(const Path& path) {
-    std::error_code ignored;
-    return std::filesystem::is_directory(resolve_path(path), ignored);
-}
-
-Path typed_directory(const std::string& typed, const SearchPath& current) {
+// A line that begins with the sign of a left-out beginning continues that beginning.
+std::string spelled_out(std::string typed, const SearchPath& current) {
     const ShownDirectory shown = shown_directory(current);
-    if (typed.empty() || Text(typed) == shown.rest) return current.directory;
-    if (!shown.set_aside.empty() && is_existing_directory(shown.set_aside + typed)) {
-        return shown.set_aside + typed;
-    }
-    return current.directory / typed;
+    if (shown.left_out.empty() || !typed.starts_with(LEFT_OUT)) return typed;
+    return shown.left_out + typed.substr(LEFT_OUT.size());
 }
 
 bool matches_pattern(const Text& part, const Text& pattern) {
@@ -66,15 +59,17 @@ SearchPath make_search_path(const Path& directory, const Text& mask) {
 }
 
 Text search_path_line(const SearchPath& path) {
-    return shown_directory(path).rest + path.mask;
+    const ShownDirectory shown = shown_directory(path);
+    return (shown.left_out.empty() ? Text() : Text(LEFT_OUT)) + shown.rest + path.mask;
 }
 
 SearchPath read_search_path_line(const Text& line, const SearchPath& current) {
-    const std::string typed = typed_path(line.to_utf8()).string();
+    const std::string typed = spelled_out(typed_path(line.to_utf8()).string(), current);
     const std::size_t separator = typed.rfind('/');
     const std::size_t mask_start = separator == std::string::npos ? 0 : separator + 1;
     const Text mask = remove_spaces(typed.substr(mask_start));
-    return make_search_path(typed_directory(typed.substr(0, mask_start), current),
+    // Absolute, or else from the directory listed.
+    return make_search_path(current.directory / typed.substr(0, mask_start),
                             mask.empty() ? current.mask : mask);
 }
 

@@ -15,10 +15,10 @@ struct SearchPath {
 
 SearchPath make_search_path(const Path& directory, const Text& mask);
 
-// "/classe/cm2/*.zep". The head of a path that is too long is set aside.
+// "/classe/cm2/*.zep". A directory too long for the line shows "..." in place of its beginning.
 Text search_path_line(const SearchPath& path);
-// What `line`, edited from that of `current`, now asks for. A path counts from the part set aside
-// if there is such a directory; otherwise it is a full path, or one from the current directory.
+// What `line`, edited from that of `current`, now asks for: a full path, one from the current
+// directory, or, after "...", the rest of the beginning that the line of `current` left out.
 SearchPath read_search_path_line(const Text& line, const SearchPath& current);
 
 // False at the root.

@@ -9,8 +9,9 @@ namespace {
 
 // In cells of the window's interior.
 constexpr CellRect TITLE{2, 2, 22, 2};
-constexpr CellRect DIRECTORY_LABEL{2, 4, 13, 4};
-constexpr CellRect DIRECTORY_LINE{14, 4, 13 + DIRECTORY_LINE_WIDTH, 4};
+// A blank apart from its label, so that the colon is not read as part of the path.
+constexpr CellRect DIRECTORY_LABEL{2, 4, 14, 4};
+constexpr CellRect DIRECTORY_LINE{15, 4, 14 + DIRECTORY_LINE_WIDTH, 4};
 constexpr CellRect LIST_BOX{2, 6, 22, 19};
 constexpr CellRect PARENT_BUTTON{4, 7, 4, 7};
 constexpr CellRect MASK{7, 7, 6 + MAX_FILE_NAME, 7};
@@ -44,7 +45,7 @@ Text mode_label(SelectorMode mode) {
 void draw_labels(CellRect window, SelectorMode mode) {
     const CellRect title = on_screen(window, TITLE);
     draw_cells(title, "Sélecteur de fichier.", Colour::black);
-    draw_cells(on_screen(window, DIRECTORY_LABEL), "Répertoire :", Colour::black);
+    draw_cells(on_screen(window, DIRECTORY_LABEL), "Répertoire : ", Colour::black);
     draw_cells(on_screen(window, NAME_LABEL), "Sélection : ", Colour::black);
 
     const Text label = mode_label(mode);
