@@ -24,7 +24,10 @@ bool start_launcher_graphics(const LinkedFonts& fonts) {
         !gfx::register_font(Font::gothic, fonts.gothic)) {
         end_program(EXIT_FONT_REFUSED);
     }
-    if (!start_program_graphics("Brindolet")) return false;
+    if (!start_graphics("Brindolet", program().program_dir)) {
+        write_to_console("Pas de carte graphique !");
+        return false;
+    }
     if (init_mouse()) show_mouse();
     install_tick_hook(mouse_present());
     return true;

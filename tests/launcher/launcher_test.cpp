@@ -60,12 +60,10 @@ TEST_F(Launcher, EachChoiceStartsItsTrainerOrEnds) {
     }
 }
 
-TEST_F(Launcher, WithoutADisplayItSaysWhy) {
+TEST_F(Launcher, WithoutADisplayItSaysSo) {
     world().has_display = false;
     const Session session(launcher_program);
-    EXPECT_EQ(world().errors,
-              "program : impossible d'ouvrir une fenêtre (No available video device)\n");
-    EXPECT_EQ(world().console, "");
+    EXPECT_EQ(world().console, "Pas de carte graphique !");
     EXPECT_EQ(world().exit_code, 0);
 }
 

@@ -52,18 +52,21 @@ test_start_without_a_display() {
     # Nor may SDL find a desktop by way of its default socket.
     export XDG_RUNTIME_DIR=$PWD
 
-    local program code
-    for program in single/savu:0 single/vask:1 network/tolba:1; do
-        code=${program#*:} program=${program%:*}
+    local program
+    for program in single/vask network/tolba; do
         start $program 2>said
-        expect_exit $code
+        expect_exit 1
         expect_reason "$(basename $program)" "aucun écran graphique n'est accessible"
     done
+    # The launcher has its own words, on the text screen.
+    start single/savu >out
+    expect_exit 0
+    expect_equal "$(<out)" "Pas de carte graphique !"
     # It starts the launcher, which has no window either.
     start single/tolba 2>said >out
     expect_exit 0
-    expect_equal "$(sed -n 's/ :.*//p' said | xargs)" 'tolba savu'
-    expect_equal "$(<out)" ""
+    expect_equal "$(sed -n 's/ :.*//p' said | xargs)" 'tolba'
+    expect_equal "$(<out)" "Pas de carte graphique !"
     # In the system's own words, when it has some.
     SDL_VIDEODRIVER=nothing start single/vask 2>said
     expect_exit 1
