@@ -193,6 +193,45 @@ TEST_F(Lesson, GivingUpLeavesAnUnmarkedResultAndEndsTheSeries) {
     }
 }
 
+TEST_F(Lesson, AMenuCommandDuringAnAnswerLeavesTheTryAsItWas) {
+    const std::function<void(Pupil&)> commands[] = {
+        [](Pupil& pupil) {
+            pupil.press_ctrl('Z');
+            ASSERT_SHOWS("MIRELUNE vPC1.23");
+            pupil.go_on();
+        },
+        [](Pupil& pupil) {
+            pupil.click(*test::find_text("Utilitaires"));
+            pupil.click(*test::find_text("A propos de..."));
+            ASSERT_SHOWS("MIRELUNE vPC1.23");
+            pupil.click({20, 200});
+        },
+        [](Pupil& pupil) {
+            pupil.press_ctrl('G');
+            ASSERT_SHOWS("Heure");
+            pupil.press(Key::escape);
+        },
+    };
+    for (const auto& command : commands) {
+        test::in_own_process([&] {
+            Pupil pupil;
+            set({{QUESTION_COUNT, 2}, {parameter::STATUS_LINE, CHOICE_YES}});
+            ask_only_seven_times_eight();
+            desk().results.stored.push_back({.name = "Zoé", .mark = 15});
+            pupil.start_exercise("Léo");
+            pupil.type("5");
+            command(pupil);
+            EXPECT_EQ(question_line(), "7*8=5|");
+            EXPECT_EQ(lit_keys(), "\r");
+            EXPECT_TRUE(test::row_text(SCREEN_ROWS).contains(EXERCISE_HELP));
+            pupil.type("6");
+            pupil.press(Key::enter);
+            EXPECT_EQ(desk().results.working.right_answers, 1);
+            EXPECT_EQ(desk().results.working.wrong_answers, 0);
+        });
+    }
+}
+
 TEST_F(Lesson, EscapeAfterTheLastAnswerKeepsTheMark) {
     Pupil pupil;
     set({{QUESTION_COUNT, 1}});

@@ -8,6 +8,8 @@
 #include "frame/trainer.h"
 #include "toolkit/events.h"
 #include "toolkit/formats.h"
+#include "toolkit/help_line.h"
+#include "toolkit/mouse.h"
 #include "toolkit/sounds.h"
 #include "toolkit/windows.h"
 
@@ -99,7 +101,13 @@ private:
 
     void handle_command(Command command) {
         run_menu_command(command);
-        finish(command == Command::end_exercise ? EntryEnd::abandoned : EntryEnd::interrupted);
+        if (command == Command::end_exercise) return finish(EntryEnd::abandoned);
+        if (!question_) return finish(EntryEnd::interrupted);
+        // A look at the results or at the About box costs no try: the answer goes on as it was.
+        set_mouse_shape(PointerShape::hand);
+        show_help_line(EXERCISE_HELP);
+        keypad_.set_focus(keypad_.focus());
+        draw();
     }
 
     void press_key(KeypadToken token) {
