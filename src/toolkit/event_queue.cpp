@@ -68,6 +68,14 @@ void flush_events() {
     queue.slots.clear();
 }
 
+void drop_earlier_input() {
+    poll_pause();
+    keyboard::drop_waiting_keys();
+    mouse_driver::drop_pending_changes();
+    queue.last_buttons = mouse_driver::read().buttons;  // a button held since then is no press
+    flush_events();
+}
+
 KeyboardClaim::KeyboardClaim() {
     queue.keyboard_claimed = true;
 }

@@ -44,6 +44,9 @@ void remove_tick_hook();
 Event dequeue_event();
 // Drops what is queued.
 void flush_events();
+// Shows the screen, then drops what is queued and what the keyboard and the mouse still hold for
+// the tick: whatever the user did before seeing what stands there now.
+void drop_earlier_input();
 
 // While it lives, the tick leaves the keys in the keyboard buffer for the menu loop to read.
 class KeyboardClaim {

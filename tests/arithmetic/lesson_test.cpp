@@ -326,6 +326,72 @@ TEST_F(Lesson, TheKeypadCanBeWalkedWithTheArrows) {
     EXPECT_EQ(lit_keys(), "");
 }
 
+void click_key(Pupil& pupil, KeypadToken key) {
+    pupil.click(key_rect(key).centre());
+}
+
+TEST_F(Lesson, EnterValidatesWhatThePupilChoseAndTypesNothingOfItsOwn) {
+    using enum QuestionKind;
+    const struct {
+        QuestionKind kind;
+        std::function<void(Pupil&)> answer;
+        int right_answers;
+    } cases[] = {
+        {result,
+         [](Pupil& pupil) {
+             click_key(pupil, '5');
+             click_key(pupil, '6');
+         },
+         1},
+        {operation_sign, [](Pupil& pupil) { click_key(pupil, '*'); }, 1},
+        {operation_sign, [](Pupil& pupil) { pupil.type("*"); }, 1},
+        {result, [](Pupil&) {}, 0},
+    };
+    for (const auto& [kind, answer, right_answers] : cases) {
+        test::in_own_process([&] {
+            Pupil pupil;
+            choices() = only(Operation::multiplication, kind, terms({7}), terms({8}));
+            pupil.start_exercise("Léo");
+            answer(pupil);
+            pupil.press(Key::enter);
+            EXPECT_EQ(desk().results.working.right_answers, right_answers);
+            EXPECT_EQ(desk().results.working.wrong_answers, 0);
+            if (right_answers == 0) {
+                EXPECT_EQ(question_line(), "7*8=||");
+                EXPECT_EQ(lit_keys(), "7");
+            }
+        });
+    }
+}
+
+TEST_F(Lesson, OnlyWhatIsPressedOnceTheQuestionStandsAnswersIt) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 3}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    pupil.answer("56");
+    ASSERT_EQ(desk().results.working.right_answers, 1);
+
+    const auto press_at = [&pupil](int buttons) {
+        pupil.send({.kind = host::Input::Kind::mouse,
+                    .position = key_rect('5').centre(),
+                    .buttons = buttons});
+    };
+    pupil.send({.key = key_word(Key::enter)});  // leaves the praise
+    pupil.send({.key = key_word(Key::enter)});
+    pupil.send({.key = key_word('5')});
+    press_at(LEFT_BUTTON);
+    press_at(0);
+    pupil.wait(1s);
+    EXPECT_EQ(question_line(), "7*8=||");
+    EXPECT_EQ(lit_keys(), "7");
+
+    for (const Key key : {Key::down, Key::right}) pupil.send({.key = key_word(key)});
+    for (const char key : {'\r', '6', '\r'}) pupil.send({.key = key_word(key)});
+    pupil.wait(1s);
+    EXPECT_EQ(desk().results.working.right_answers, 2);
+}
+
 TEST(AnswerDisplay, AQuestionTooLongForTheCalculatorDoesNotLookLikeAShorterOne) {
     test::start_toolkit();
     const auto calculator = [](QuestionKind kind, const std::string& text) {
