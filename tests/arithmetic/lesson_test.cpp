@@ -3,6 +3,7 @@
 #include "arithmetic/pupil.h"
 #include "arithmetic/questions.h"
 #include "desk/desk.h"
+#include "toolkit/formats.h"
 
 namespace brindolet::vask {
 namespace {
@@ -113,6 +114,29 @@ TEST_F(Lesson, AMissedQuestionIsCorrectedAskedAgainReviewedAndPrinted) {
     pupil.go_on();
     EXPECT_EQ(only_result().right_answers, 2);
     EXPECT_EQ(only_result().wrong_answers, 3);
+}
+
+TEST_F(Lesson, EnterPrintsTheReviewSheetOnceAndThenGoesOn) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 1}, {INSISTENCE, 1}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    pupil.answer("0");
+    pupil.go_on();
+    ASSERT_SHOWS("IMPRIME");
+
+    test::world().printer_accepts_jobs = false;
+    pupil.press(Key::enter);
+    ASSERT_SHOWS("L'imprimante ne fonctionne pas !");
+    pupil.go_on();
+    test::world().printer_accepts_jobs = true;
+    pupil.press(Key::enter);
+    pupil.press(Key::enter);
+    EXPECT_SHOWS("0 sur 20");
+    const std::string& printed = test::world().printed;
+    const std::string date = format_today_french().to_utf8();
+    ASSERT_NE(printed.find(date), std::string::npos);
+    EXPECT_EQ(printed.find(date), printed.rfind(date)) << printed;
 }
 
 TEST_F(Lesson, LearningModeExplainsAndComesBackToWhatWasMissed) {

@@ -157,12 +157,14 @@ std::vector<Text> printed_lines(const Missed& missed) {
     return lines;
 }
 
-void print_missed_questions(const Missed& missed) {
+// False, after a message, when nothing could be printed.
+bool print_missed_questions(const Missed& missed) {
     show_help_line("Mode IMPRESSION");
     set_mouse_shape(PointerShape::hourglass);
     const bool printed = check_printer() && print_lines(printed_lines(missed));
     set_mouse_shape(PointerShape::arrow);
     if (!printed) message_box("L'imprimante ne fonctionne pas !");
+    return printed;
 }
 
 }  // namespace
@@ -179,7 +181,7 @@ void show_exercise_review(std::span<const Question> questions) {
     const PixelRect bar_column{box.right - 80, box.top + 10, box.right - 10, box.bottom - 40};
     draw_list(missed, sheet, bar_column);
     run_button_bar(draw_buttons(cells, bar_column.bottom + 8),
-                   [&] { print_missed_questions(missed); });
+                   [&] { return print_missed_questions(missed); });
 }
 
 }  // namespace brindolet::vask
