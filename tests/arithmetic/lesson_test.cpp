@@ -3,7 +3,10 @@
 #include "arithmetic/pupil.h"
 #include "arithmetic/questions.h"
 #include "desk/desk.h"
+#include "toolkit/dot_matrix.h"
 #include "toolkit/formats.h"
+#include "toolkit/port.h"
+#include "toolkit/stroked_text.h"
 
 namespace brindolet::vask {
 namespace {
@@ -97,7 +100,7 @@ TEST_F(Lesson, AMissedQuestionIsCorrectedAskedAgainReviewedAndPrinted) {
     pupil.answer_right();
 
     const Text last_corrected = last.first(4) + solve(last);
-    EXPECT_SHOWS(corrected + last_corrected);
+    EXPECT_SHOWS(as_written(corrected) + as_written(last_corrected));
     test::world().printer_accepts_jobs = false;
     pupil.press(Key::enter);
     EXPECT_SHOWS("L'imprimante ne fonctionne pas !");
@@ -105,8 +108,8 @@ TEST_F(Lesson, AMissedQuestionIsCorrectedAskedAgainReviewedAndPrinted) {
     test::world().printer_accepts_jobs = true;
     test::world().printed.clear();
     pupil.press(Key::enter);
-    EXPECT_TRUE(test::world().printed.ends_with("\r\n" + corrected.bytes() + " (2), " +
-                                                last_corrected.bytes() + " (1), \r\n"))
+    EXPECT_TRUE(test::world().printed.ends_with("\r\n" + as_printed(corrected) + " (2), " +
+                                                as_printed(last_corrected) + " (1), \r\n"))
         << test::world().printed;
 
     pupil.press(Key::escape);
@@ -427,6 +430,46 @@ TEST(AnswerDisplay, AQuestionTooLongForTheCalculatorDoesNotLookLikeAShorterOne) 
                  calculator(comparison, "78-(99-(65-87-78))[<]-13"));
     EXPECT_FALSE(calculator(result, "12+34+56*78*90=[393166]") ==
                  calculator(result, "+34+56*78*90=[393154]"));
+}
+
+// Pieces of ink that touch nowhere, even at a corner.
+int count_blots(PixelRect area, Colour ink) {
+    std::vector<Point> unseen;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        for (int x = area.left; x <= area.right; ++x) {
+            if (test::count_pixels({x, y, x, y}, ink) == 1) unseen.push_back({x, y});
+        }
+    }
+    int blots = 0;
+    while (!unseen.empty()) {
+        ++blots;
+        std::vector<Point> blot{unseen.back()};
+        unseen.pop_back();
+        while (!blot.empty()) {
+            const Point point = blot.back();
+            blot.pop_back();
+            std::erase_if(unseen, [&](Point other) {
+                const bool touches =
+                    std::abs(other.x - point.x) <= 1 && std::abs(other.y - point.y) <= 1;
+                if (touches) blot.push_back(other);
+                return touches;
+            });
+        }
+    }
+    return blots;
+}
+
+TEST(AnswerDisplay, TheDivisionSignIsTwoDotsOnTheNotebookAndOnTheCalculator) {
+    test::start_toolkit();
+    select_scaled_font(Font::script);
+    constexpr PixelRect AREA{100, 100, 140, 160};
+    fill_rect_solid(AREA, Colour::white);
+    draw_text_at({105, 140}, Colour::black, "/");
+    EXPECT_EQ(count_blots(AREA, Colour::black), 2);
+
+    fill_rect_solid(AREA, Colour::white);
+    draw_dot_matrix_char({105, 110}, '/', Colour::black);
+    EXPECT_EQ(count_blots(AREA, Colour::black), 2);
 }
 
 TEST_F(Lesson, TheCalculatorWorksOutFreeExpressions) {
