@@ -24,13 +24,13 @@ constexpr auto FRENCH_FORMS = std::to_array<DrawnGlyph>({
 
 // A typed digit or sign takes the place of a "|", which stands for a blank to fill in: none is
 // wider than it, and its dots lie under the baseline. "*" and "/" look like the signs that pupils
-// know from school, as they do on the calculator's display.
+// write at school, × and a colon, as they do on the calculator.
 constexpr auto SIGNS = std::to_array<DrawnGlyph>({
     {'|', 20, "1,-3 1,-4; 8,-3 8,-4; 15,-3 15,-4"},
     {'+', 20, "9,16 9,4; 3,10 16,10"},
     {'-', 15, "3,9 11,9"},
     {'*', 20, "4,15 15,5; 4,5 15,15"},
-    {'/', 20, "3,10 16,10; 8,17 10,17 10,15 8,15 8,17; 8,5 10,5 10,3 8,3 8,5"},
+    {'/', 20, "8,16 10,16 10,14 8,14 8,16; 8,6 10,6 10,4 8,4 8,6"},
     {'=', 20, "3,13 16,13; 3,8 16,8"},
     {'<', 20, "16,16 3,10 16,4"},
     {'>', 20, "3,16 16,10 3,4"},

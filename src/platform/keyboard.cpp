@@ -25,6 +25,10 @@ bool close_requested() {
     return closing;
 }
 
+void drop_waiting_keys() {
+    waiting.clear();
+}
+
 CloseRequestsIgnored::CloseRequestsIgnored() {
     closing = false;
     ignoring_close = true;

@@ -19,6 +19,9 @@ std::optional<KeyPress> read_key();
 
 bool close_requested();
 
+// Forgets the keys waiting; a close request stands.
+void drop_waiting_keys();
+
 // Withdraws the close request and ignores new ones for as long as it lives: a second click on the
 // window's button must not answer the question that the first one raised.
 class CloseRequestsIgnored {

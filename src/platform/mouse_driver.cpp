@@ -73,6 +73,12 @@ void advance_buttons() {
     }
 }
 
+void drop_pending_changes() {
+    driver.pending.clear();
+    if (!driver.placed_by_program) driver.reported.position = driver.real.position;
+    driver.reported.buttons = driver.real.buttons;
+}
+
 std::optional<Pointer> visible_pointer() {
     const Point position = driver.real.position;
     if (!driver.visible || driver.current_shape == nullptr || position == NO_POINTER) {

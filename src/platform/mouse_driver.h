@@ -44,6 +44,8 @@ MouseState read();
 void receive(const host::Input& input);
 // Lets the next change of the buttons show. Called once a tick, so that no tap is too short to see.
 void advance_buttons();
+// Forgets the changes not shown yet: `read` gives the buttons as they are now.
+void drop_pending_changes();
 
 struct Pointer {
     const CursorShape* shape = nullptr;

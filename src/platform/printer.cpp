@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include <vector>
+
 #include "platform/host.h"
 
 namespace brindolet {
@@ -9,8 +11,14 @@ PrinterStatus printer_status() {
 }
 
 bool print_lines(std::span<const Text> lines) {
+    std::vector<std::string> utf8_lines;
+    for (const Text& line : lines) utf8_lines.push_back(line.to_utf8());
+    return print_lines(utf8_lines);
+}
+
+bool print_lines(std::span<const std::string> lines) {
     std::string job;
-    for (const Text& line : lines) job += line.to_utf8() + "\r\n";
+    for (const std::string& line : lines) job += line + "\r\n";
     return host::print(job);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "platform/text.h"
 
@@ -16,5 +17,7 @@ PrinterStatus printer_status();
 
 // Prints one job, each line ended by a carriage return and a line feed. False when it was refused.
 bool print_lines(std::span<const Text> lines);
+// The same for lines in UTF-8, which may hold characters that the code page lacks.
+bool print_lines(std::span<const std::string> lines);
 
 }  // namespace brindolet

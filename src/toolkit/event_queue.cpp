@@ -74,6 +74,14 @@ void put_back_event(const Event& event) {
     if (queue.slots.size() > QUEUE_SIZE) queue.slots.pop_back();
 }
 
+void drop_earlier_input() {
+    poll_pause();
+    keyboard::drop_waiting_keys();
+    mouse_driver::drop_pending_changes();
+    queue.last_buttons = mouse_driver::read().buttons;  // a button held since then is no press
+    flush_events();
+}
+
 KeyboardClaim::KeyboardClaim() {
     queue.keyboard_claimed = true;
 }

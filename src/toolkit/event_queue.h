@@ -47,6 +47,9 @@ void flush_events();
 // Makes `event` the next one taken, before those queued: a wait that a key has ended hands that key
 // on when it was meant for what follows.
 void put_back_event(const Event& event);
+// Shows the screen, then drops what is queued and what the keyboard and the mouse still hold for
+// the tick: whatever the user did before seeing what stands there now.
+void drop_earlier_input();
 
 // While it lives, the tick leaves the keys in the keyboard buffer for the menu loop to read.
 class KeyboardClaim {

@@ -3,6 +3,10 @@
 #include "arithmetic/pupil.h"
 #include "arithmetic/questions.h"
 #include "desk/desk.h"
+#include "toolkit/dot_matrix.h"
+#include "toolkit/formats.h"
+#include "toolkit/port.h"
+#include "toolkit/stroked_text.h"
 
 namespace brindolet::vask {
 namespace {
@@ -96,7 +100,7 @@ TEST_F(Lesson, AMissedQuestionIsCorrectedAskedAgainReviewedAndPrinted) {
     pupil.answer_right();
 
     const Text last_corrected = last.first(4) + solve(last);
-    EXPECT_SHOWS(corrected + last_corrected);
+    EXPECT_SHOWS(as_written(corrected) + as_written(last_corrected));
     test::world().printer_accepts_jobs = false;
     pupil.press(Key::enter);
     EXPECT_SHOWS("L'imprimante ne fonctionne pas !");
@@ -104,8 +108,8 @@ TEST_F(Lesson, AMissedQuestionIsCorrectedAskedAgainReviewedAndPrinted) {
     test::world().printer_accepts_jobs = true;
     test::world().printed.clear();
     pupil.press(Key::enter);
-    EXPECT_TRUE(test::world().printed.ends_with("\r\n" + corrected.bytes() + " (2), " +
-                                                last_corrected.bytes() + " (1), \r\n"))
+    EXPECT_TRUE(test::world().printed.ends_with("\r\n" + as_printed(corrected) + " (2), " +
+                                                as_printed(last_corrected) + " (1), \r\n"))
         << test::world().printed;
 
     pupil.press(Key::escape);
@@ -113,6 +117,29 @@ TEST_F(Lesson, AMissedQuestionIsCorrectedAskedAgainReviewedAndPrinted) {
     pupil.go_on();
     EXPECT_EQ(only_result().right_answers, 2);
     EXPECT_EQ(only_result().wrong_answers, 3);
+}
+
+TEST_F(Lesson, EnterPrintsTheReviewSheetOnceAndThenGoesOn) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 1}, {INSISTENCE, 1}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    pupil.answer("0");
+    pupil.go_on();
+    ASSERT_SHOWS("IMPRIME");
+
+    test::world().printer_accepts_jobs = false;
+    pupil.press(Key::enter);
+    ASSERT_SHOWS("L'imprimante ne fonctionne pas !");
+    pupil.go_on();
+    test::world().printer_accepts_jobs = true;
+    pupil.press(Key::enter);
+    pupil.press(Key::enter);
+    EXPECT_SHOWS("0 sur 20");
+    const std::string& printed = test::world().printed;
+    const std::string date = format_today_french().to_utf8();
+    ASSERT_NE(printed.find(date), std::string::npos);
+    EXPECT_EQ(printed.find(date), printed.rfind(date)) << printed;
 }
 
 TEST_F(Lesson, LearningModeExplainsAndComesBackToWhatWasMissed) {
@@ -225,6 +252,45 @@ TEST_F(Lesson, GivingUpLeavesAnUnmarkedResultAndEndsTheSeries) {
     }
 }
 
+TEST_F(Lesson, AMenuCommandDuringAnAnswerLeavesTheTryAsItWas) {
+    const std::function<void(Pupil&)> commands[] = {
+        [](Pupil& pupil) {
+            pupil.press_ctrl('Z');
+            ASSERT_SHOWS("MIRELUNE vPC1.23");
+            pupil.go_on();
+        },
+        [](Pupil& pupil) {
+            pupil.click(*test::find_text("Utilitaires"));
+            pupil.click(*test::find_text("A propos de..."));
+            ASSERT_SHOWS("MIRELUNE vPC1.23");
+            pupil.click({20, 200});
+        },
+        [](Pupil& pupil) {
+            pupil.press_ctrl('G');
+            ASSERT_SHOWS("Heure");
+            pupil.press(Key::escape);
+        },
+    };
+    for (const auto& command : commands) {
+        test::in_own_process([&] {
+            Pupil pupil;
+            set({{QUESTION_COUNT, 2}, {parameter::STATUS_LINE, CHOICE_YES}});
+            ask_only_seven_times_eight();
+            desk().results.stored.push_back({.name = "Zoé", .mark = 15});
+            pupil.start_exercise("Léo");
+            pupil.type("5");
+            command(pupil);
+            EXPECT_EQ(question_line(), "7*8=5|");
+            EXPECT_EQ(lit_keys(), "\r");
+            EXPECT_TRUE(test::row_text(SCREEN_ROWS).contains(EXERCISE_HELP));
+            pupil.type("6");
+            pupil.press(Key::enter);
+            EXPECT_EQ(desk().results.working.right_answers, 1);
+            EXPECT_EQ(desk().results.working.wrong_answers, 0);
+        });
+    }
+}
+
 TEST_F(Lesson, EscapeAfterTheLastAnswerKeepsTheMark) {
     Pupil pupil;
     set({{QUESTION_COUNT, 1}});
@@ -319,6 +385,72 @@ TEST_F(Lesson, TheKeypadCanBeWalkedWithTheArrows) {
     EXPECT_EQ(lit_keys(), "");
 }
 
+void click_key(Pupil& pupil, KeypadToken key) {
+    pupil.click(key_rect(key).centre());
+}
+
+TEST_F(Lesson, EnterValidatesWhatThePupilChoseAndTypesNothingOfItsOwn) {
+    using enum QuestionKind;
+    const struct {
+        QuestionKind kind;
+        std::function<void(Pupil&)> answer;
+        int right_answers;
+    } cases[] = {
+        {result,
+         [](Pupil& pupil) {
+             click_key(pupil, '5');
+             click_key(pupil, '6');
+         },
+         1},
+        {operation_sign, [](Pupil& pupil) { click_key(pupil, '*'); }, 1},
+        {operation_sign, [](Pupil& pupil) { pupil.type("*"); }, 1},
+        {result, [](Pupil&) {}, 0},
+    };
+    for (const auto& [kind, answer, right_answers] : cases) {
+        test::in_own_process([&] {
+            Pupil pupil;
+            choices() = only(Operation::multiplication, kind, terms({7}), terms({8}));
+            pupil.start_exercise("Léo");
+            answer(pupil);
+            pupil.press(Key::enter);
+            EXPECT_EQ(desk().results.working.right_answers, right_answers);
+            EXPECT_EQ(desk().results.working.wrong_answers, 0);
+            if (right_answers == 0) {
+                EXPECT_EQ(question_line(), "7*8=||");
+                EXPECT_EQ(lit_keys(), "7");
+            }
+        });
+    }
+}
+
+TEST_F(Lesson, OnlyWhatIsPressedOnceTheQuestionStandsAnswersIt) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 3}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    pupil.answer("56");
+    ASSERT_EQ(desk().results.working.right_answers, 1);
+
+    const auto press_at = [&pupil](int buttons) {
+        pupil.send({.kind = host::Input::Kind::mouse,
+                    .position = key_rect('5').centre(),
+                    .buttons = buttons});
+    };
+    pupil.send({.key = key_word(Key::enter)});  // leaves the praise
+    pupil.send({.key = key_word(Key::enter)});
+    pupil.send({.key = key_word('5')});
+    press_at(LEFT_BUTTON);
+    press_at(0);
+    pupil.wait(1s);
+    EXPECT_EQ(question_line(), "7*8=||");
+    EXPECT_EQ(lit_keys(), "7");
+
+    for (const Key key : {Key::down, Key::right}) pupil.send({.key = key_word(key)});
+    for (const char key : {'\r', '6', '\r'}) pupil.send({.key = key_word(key)});
+    pupil.wait(1s);
+    EXPECT_EQ(desk().results.working.right_answers, 2);
+}
+
 TEST(AnswerDisplay, AQuestionTooLongForTheCalculatorDoesNotLookLikeAShorterOne) {
     test::start_toolkit();
     const auto calculator = [](QuestionKind kind, const std::string& text) {
@@ -330,6 +462,46 @@ TEST(AnswerDisplay, AQuestionTooLongForTheCalculatorDoesNotLookLikeAShorterOne) 
                  calculator(comparison, "78-(99-(65-87-78))[<]-13"));
     EXPECT_FALSE(calculator(result, "12+34+56*78*90=[393166]") ==
                  calculator(result, "+34+56*78*90=[393154]"));
+}
+
+// Pieces of ink that touch nowhere, even at a corner.
+int count_blots(PixelRect area, Colour ink) {
+    std::vector<Point> unseen;
+    for (int y = area.top; y <= area.bottom; ++y) {
+        for (int x = area.left; x <= area.right; ++x) {
+            if (test::count_pixels({x, y, x, y}, ink) == 1) unseen.push_back({x, y});
+        }
+    }
+    int blots = 0;
+    while (!unseen.empty()) {
+        ++blots;
+        std::vector<Point> blot{unseen.back()};
+        unseen.pop_back();
+        while (!blot.empty()) {
+            const Point point = blot.back();
+            blot.pop_back();
+            std::erase_if(unseen, [&](Point other) {
+                const bool touches =
+                    std::abs(other.x - point.x) <= 1 && std::abs(other.y - point.y) <= 1;
+                if (touches) blot.push_back(other);
+                return touches;
+            });
+        }
+    }
+    return blots;
+}
+
+TEST(AnswerDisplay, TheDivisionSignIsTwoDotsOnTheNotebookAndOnTheCalculator) {
+    test::start_toolkit();
+    select_scaled_font(Font::script);
+    constexpr PixelRect AREA{100, 100, 140, 160};
+    fill_rect_solid(AREA, Colour::white);
+    draw_text_at({105, 140}, Colour::black, "/");
+    EXPECT_EQ(count_blots(AREA, Colour::black), 2);
+
+    fill_rect_solid(AREA, Colour::white);
+    draw_dot_matrix_char({105, 110}, '/', Colour::black);
+    EXPECT_EQ(count_blots(AREA, Colour::black), 2);
 }
 
 TEST_F(Lesson, TheCalculatorWorksOutFreeExpressions) {

@@ -81,16 +81,36 @@ TEST_F(Windows, AQuestionIsAnsweredByKeysOrButtons) {
     EXPECT_EQ(answers, (std::vector{cancel, confirm, cancel, cancel, confirm, confirm, cancel}));
 }
 
-TEST_F(Windows, TheButtonBarActsUntilItIsLeft) {
-    int acted = 0;
+TEST_F(Windows, TheButtonBarActsUntilItIsLeftAndOffersToLeaveOnceItsWorkIsDone) {
     const ButtonBar bar{{{100, 200, 200, 230}, "IMPRIME"}, {{220, 200, 320, 230}, "SUITE"}};
-    Session session([&] { run_button_bar(bar, [&] { ++acted; }); });
-    session.type("\ric");
+    int acted = 0;
+    bool done = false;
+    const auto run = [&] {
+        run_button_bar(bar, [&] {
+            ++acted;
+            return done;
+        });
+    };
+    in_own_process([&] {
+        Session session(run);
+        session.click({5, 400}, RIGHT_BUTTON);
+        EXPECT_TRUE(session.ended());
+    });
+
+    Session session(run);
+    session.type("\r\ri");
     session.click({150, 210});
     session.click({5, 400});
-    EXPECT_EQ(acted, 3);
+    EXPECT_EQ(acted, 4);
+    done = true;
+    session.type("\r");
+    session.press(Key::left);
+    session.type("\r");
+    session.press(Key::right);
+    session.type("c");
     EXPECT_FALSE(session.ended());
-    session.click({5, 400}, RIGHT_BUTTON);
+    session.type("\r");
+    EXPECT_EQ(acted, 6);
     EXPECT_TRUE(session.ended());
 }
 

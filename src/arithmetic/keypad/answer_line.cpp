@@ -8,6 +8,8 @@
 #include "frame/trainer.h"
 #include "toolkit/events.h"
 #include "toolkit/formats.h"
+#include "toolkit/help_line.h"
+#include "toolkit/mouse.h"
 #include "toolkit/sounds.h"
 #include "toolkit/windows.h"
 
@@ -29,6 +31,9 @@ public:
             keypad_.reset_focus();
             draw();
         }
+        // Whatever came before the question stood, such as a second Enter for the praise, is not
+        // an answer to it.
+        if (question_) drop_earlier_input();
         handle(first_input);
         while (!end_) take_turn();
         if (question_) draw();
@@ -80,26 +85,38 @@ private:
         if (character == ' ' || character == '=') {
             press_key(OK_TOKEN);
         } else if (is_digit(character) || character == ',' || character == '.') {
-            type_and_offer_ok(character == '.' ? ',' : character);
+            type_key(character == '.' ? ',' : character);
         } else if (SIGN_KEYS.find(character) != std::string_view::npos) {
-            enter_operator_key(character);
+            type_key(character);
         }
     }
 
-    void enter_operator_key(KeypadToken token) {
-        // Enter must validate a sign that is the whole answer, not type it again.
-        const bool may_be_last =
-            token == ')' || (blank_ && blank_->kind == QuestionKind::operation_sign);
+    // Typed or clicked, a key leaves the focus on what the pupil is likely to press next: after a
+    // digit, or a sign that is the whole answer, Enter must validate rather than type it again.
+    void type_key(KeypadToken token) {
+        const bool may_be_last = is_digit(token) || token == ',' || token == ')' ||
+                                 (blank_ && blank_->kind == QuestionKind::operation_sign);
         may_be_last ? type_and_offer_ok(token) : press_key(token);
     }
 
     void handle_press(Point pointer) {
-        if (const auto token = keypad_key_at(pointer)) press_key(*token);
+        const auto token = keypad_key_at(pointer);
+        if (!token) return;
+        if (*token != DEL_TOKEN) return type_key(*token);
+        // Also on an empty line, where it wipes the last expression off the display.
+        keypad_.flash(DEL_TOKEN);
+        apply(DEL_TOKEN);
     }
 
     void handle_command(Command command) {
         run_menu_command(command);
-        finish(command == Command::end_exercise ? EntryEnd::abandoned : EntryEnd::interrupted);
+        if (command == Command::end_exercise) return finish(EntryEnd::abandoned);
+        if (!question_) return finish(EntryEnd::interrupted);
+        // A look at the results or at the About box costs no try: the answer goes on as it was.
+        set_mouse_shape(PointerShape::hand);
+        show_help_line(EXERCISE_HELP);
+        keypad_.light_focus();
+        draw();
     }
 
     void press_key(KeypadToken token) {
@@ -107,7 +124,9 @@ private:
         apply(token);
     }
 
+    // The key that an entry starts on is nobody's choice, and Enter only shows it.
     void press_focused_key() {
+        if (!keypad_.focus_chosen()) return keypad_.light_focus();
         if (keypad_.focus() != DEL_TOKEN || !line_.empty()) press_key(keypad_.focus());
     }
 

@@ -8,7 +8,7 @@ namespace brindolet::vask {
 
 enum class EntryEnd {
     validated,
-    interrupted,  // by a menu command, which has been carried out
+    interrupted,  // a free expression, by a menu command, which has been carried out
     timed_out,
     abandoned,  // Esc, "Fin d'un exercice", or leaving a free expression for the menu bar
 };
@@ -18,7 +18,8 @@ struct Entry {
     EntryEnd end;
 };
 
-// Shows the question and reads what goes in its blank, while the exercise's time runs.
+// Shows the question and reads what goes in its blank, while the exercise's time runs. A menu
+// command is carried out on the way, and the answer goes on as it was.
 Entry edit_answer_line(const Question& question, bool positive_answers);
 // A validated line ends with "=".
 Entry edit_free_expression(const Event& first_input);

@@ -44,6 +44,16 @@ std::optional<KeypadToken> keypad_key_at(Point pointer) {
 void Keypad::set_focus(KeypadToken token) {
     put_out_lights();
     focus_ = token;
+    focus_chosen_ = true;
+    light_focus();
+}
+
+void Keypad::reset_focus() {
+    set_focus(FIRST_FOCUS);
+    focus_chosen_ = false;
+}
+
+void Keypad::light_focus() {
     light_keypad_key(focus_, true);
 }
 

@@ -15,11 +15,14 @@ std::optional<KeypadToken> keypad_key_at(Point pointer);
 class Keypad {
 public:
     KeypadToken focus() const { return focus_; }
+    // Whether the pupil has moved the focus since the last reset.
+    bool focus_chosen() const { return focus_chosen_; }
     // The key with the focus is the lit one.
     void set_focus(KeypadToken token);
     // Wraps round at the edges.
     void move_focus(int rows, int columns);
-    void reset_focus() { set_focus(FIRST_FOCUS); }
+    void reset_focus();
+    void light_focus();
 
     // Lights a key that was typed on the keyboard, until `end_flash_when_due` puts it out.
     void flash(KeypadToken token);
@@ -33,6 +36,7 @@ private:
     void end_flash();
 
     KeypadToken focus_ = FIRST_FOCUS;
+    bool focus_chosen_ = false;
     std::optional<KeypadToken> flashed_;
     Milliseconds flash_end_{};
 };

@@ -112,8 +112,7 @@ Next check_answer(ExerciseSession& session, const Entry& entry, QuestionTally& t
     if (verdict == Verdict::right_at_once || verdict == Verdict::right_in_the_end) return praise();
     count_wrong_answer(tally, errors);
     if (verdict == Verdict::missed) return show_correct_answer(question, entry);
-    // A try spent on a menu command, with nothing typed, has no answer to blame.
-    return entry.line.empty() ? Next::go_on : blame();
+    return blame();
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ void select_text_size(int percent) {
 int widest_review_text(const Missed& missed) {
     int widest = 0;
     for (const QuestionRecord& question : missed) {
-        widest = std::max(widest, gfx::text_width(question.text));
+        widest = std::max(widest, gfx::text_width(as_written(question.text)));
     }
     return widest;
 }
@@ -117,8 +117,8 @@ void draw_column(std::span<const QuestionRecord> missed, PixelRect bar_column) {
     int y = bar_column.top;
     for (const QuestionRecord& question : missed) {
         y += gfx::text_height();
-        draw_text_at({bar_column.left - 2 - gfx::text_width(question.text), y + 4}, Colour::white,
-                     question.text);
+        const Text text = as_written(question.text);
+        draw_text_at({bar_column.left - 2 - gfx::text_width(text), y + 4}, Colour::white, text);
         draw_error_bar({bar_column.left + 8, y}, question.wrong_answers);
     }
 }
@@ -148,21 +148,29 @@ ButtonBar draw_buttons(CellRect cells, int top) {
     return bar;
 }
 
-std::vector<Text> printed_lines(const Missed& missed) {
-    std::vector<Text> lines{format_today_french(), {}};
+std::vector<std::string> printed_lines(const Missed& missed) {
+    std::vector<std::string> lines{format_today_french().to_utf8(), {}};
+    int length = 0;
     for (const QuestionRecord& question : missed) {
-        lines.back() += question.text + " (" + format_number(question.wrong_answers) + "), ";
-        if (lines.back().length() > PRINTED_LINE_LENGTH) lines.emplace_back();
+        const Text entry = question.text + " (" + format_number(question.wrong_answers) + "), ";
+        lines.back() += as_printed(entry);
+        length += entry.length();
+        if (length > PRINTED_LINE_LENGTH) {
+            lines.emplace_back();
+            length = 0;
+        }
     }
     return lines;
 }
 
-void print_missed_questions(const Missed& missed) {
+// False, after a message, when nothing could be printed.
+bool print_missed_questions(const Missed& missed) {
     show_help_line("Mode IMPRESSION");
     set_mouse_shape(PointerShape::hourglass);
     const bool printed = check_printer() && print_lines(printed_lines(missed));
     set_mouse_shape(PointerShape::arrow);
     if (!printed) message_box("L'imprimante ne fonctionne pas !");
+    return printed;
 }
 
 }  // namespace
@@ -179,7 +187,7 @@ void show_exercise_review(std::span<const Question> questions) {
     const PixelRect bar_column{box.right - 80, box.top + 10, box.right - 10, box.bottom - 40};
     draw_list(missed, sheet, bar_column);
     run_button_bar(draw_buttons(cells, bar_column.bottom + 8),
-                   [&] { print_missed_questions(missed); });
+                   [&] { return print_missed_questions(missed); });
 }
 
 }  // namespace brindolet::vask

@@ -3,6 +3,8 @@
 // Texts hold one character for each item: digits, the decimal comma, "+-*/", brackets and "<=>".
 #pragma once
 
+#include <string>
+
 #include "arithmetic/levels.h"
 #include "arithmetic/questions/decimal.h"
 
@@ -45,6 +47,32 @@ struct Question {
         return record.text.from(answer.blank_offset + answer.blank_length());
     }
 };
+
+// A question's text with the signs that pupils write: "7x8=56", "56:8=7". The code page has no
+// "×", and the letter stands for it where no face draws "*" as one.
+inline Text as_written(const Text& text) {
+    Text written;
+    for (const char character : text) {
+        if (character == '*') {
+            written += written_sign(Operation::multiplication);
+        } else if (character == '/') {
+            written += written_sign(Operation::division);
+        } else {
+            written += character;
+        }
+    }
+    return written;
+}
+
+// The same on paper, which is UTF-8 and has the sign itself: "7×8=56".
+inline std::string as_printed(const Text& text) {
+    std::string printed;
+    for (const char character : text) {
+        const Text one = Text::repeated(character, 1);
+        printed += character == '*' ? std::string("×") : as_written(one).to_utf8();
+    }
+    return printed;
+}
 
 // A value of the level grid on its scale: 7 is 0,07 in hundredths and 70 in tens.
 inline Decimal scaled_term_value(int grid_value, ScaleIndex scale) {
