@@ -66,23 +66,22 @@ solve_number_in_words() {
     done
 }
 
-# Up to 9. The word keyboard takes a word as soon as its first letters leave no choice.
+# Up to 9. The word keyboard takes a word as soon as its first letters leave no choice, and Enter
+# right after them validates.
 solve_digit() {
     local first_letters=('' u de tro quatr 'cinq ' si sep h n)
     wait_until question_is 120,100,140,120 '^([1-9])$'
     ANSWER=${first_letters[BASH_REMATCH[1]]}
-    # Here Enter presses the key that is lit.
-    VALIDATE=(End Return)
 }
 
 # answer_questions SOLVER COUNT: answers right, and goes on after each praise.
 answer_questions() {
-    local asked VALIDATE=(Return)
+    local asked
     for ((asked = 1; asked <= $2; ++asked)); do
         wait_until not shows_praise
         "$1"
         xdotool type "$ANSWER"
-        xdotool key "${VALIDATE[@]}"
+        xdotool key Return
         wait_until shows_praise
         xdotool key Return
     done

@@ -93,9 +93,9 @@ TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
     enter();
 
     words = french(pupil.number_in_notebook());
-    session.type(words + " ");
-    EXPECT_EQ(pupil.slate(), words) << "typed in full";
-    press({Key::end, Key::enter});
+    session.type(words);
+    enter();
+    EXPECT_EQ(pupil.slate(), words) << "typed in full, and Enter validates";
     enter();
 
     words = french(pupil.number_in_notebook());
@@ -118,6 +118,47 @@ TEST_F(Tolba, SpaceEndsATypedWordButPressesAKeyLitByTheArrows) {
     session.press(Key::home);
     session.type(" ");
     EXPECT_EQ(pupil.slate(), "deux trois cent un");
+}
+
+TEST_F(Tolba, EnterAfterATypedWordValidatesAndOtherwisePressesTheLitKey) {
+    pupil.choose_digits_to_words();
+    struct Case {
+        std::string keys;  // "\r" is Enter
+        std::string slate;
+        std::string digits;  // none while the entry goes on
+    };
+    const std::vector<Case> cases{
+        {"vingt\r", "vingt", "20"},
+        {"deux cents\r", "deux cents", "200"},
+        {"vingt et un \r", "vingt et un", "21"},
+        {"quatre-vingts\r", "quatre-vingts", "80"},
+        {"de\r", "deux", "2"},
+        {"cinq \r", "cinq", "5"},
+        // A word that waits for its next letter is added by Enter, and is then typed in full.
+        {"cinq\r", "cinq", ""},
+        {"vingt-cinq\r\r", "vingt-cinq", "25"},
+        // No number ends with a link, and a key in between starts afresh.
+        {"vingt-\r\r", "vingt-", ""},
+        {"vingt et\r", "vingt et", ""},
+        {"deux\b\r", "deux", ""},
+    };
+    for (const Case& test : cases) {
+        session.type(test.keys);
+        EXPECT_EQ(pupil.slate(), test.slate) << test.keys;
+        if (test.digits.empty()) {
+            EXPECT_FALSE(shows("Votre nombre s'écrit :")) << test.keys;
+            session.press(Key::escape);
+        } else {
+            EXPECT_EQ(stroked_text(NOTEBOOK_MESSAGE), "Votre nombre s'écrit :" + test.digits)
+                << test.keys;
+        }
+    }
+
+    session.type("de");
+    press({Key::right, Key::enter});
+    pupil.click_words("mille");
+    enter();
+    EXPECT_EQ(pupil.slate(), "deux trois mille mille") << "keys lit by the arrows and the mouse";
 }
 
 TEST_F(Tolba, WrongWordsGetTheirCommentAndAtLastTheSolution) {

@@ -60,7 +60,7 @@ private:
         click_sound(KEY_CLICK_HERTZ);
         const Typing typing = std::exchange(typing_, {});
         switch (event.key()) {
-            case Key::enter: press(lit_, keys_.validate_key); break;
+            case Key::enter: on_enter(typing); break;
             case Key::backspace:
             case Key::del: press(keys_.erase_key, keys_.erase_key); break;
             case Key::escape: end_ = EntryEnd::abandoned; break;
@@ -78,10 +78,25 @@ private:
     void on_character(Typing before, char character) {
         before.lit = lit_;
         const Typing typing = answer_.type(before, character);
-        typing_ = {.prefix = typing.prefix, .spelt = typing.spelt, .typed = typing.typed};
+        typing_ = {.prefix = typing.prefix,
+                   .spelt = typing.spelt,
+                   .typed = typing.typed,
+                   .enter_validates = typing.enter_validates};
         if (typing.flashed) move_light(typing.lit);
         if (typing.pressed) answer_.add(*typing.pressed);
         if (typing.flashed) flash(*typing.flashed);
+    }
+
+    // A pupil who has typed a word in full means Enter for the answer, not for that word again.
+    void on_enter(const Typing& typing) {
+        if (typing.enter_validates) {
+            press(keys_.validate_key, keys_.validate_key);
+        } else if (!typing.prefix.empty()) {
+            on_character(typing, ' ');
+            flash(keys_.validate_key);
+        } else {
+            press(lit_, keys_.validate_key);
+        }
     }
 
     void on_press(const Event& event) {

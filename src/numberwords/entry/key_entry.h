@@ -26,11 +26,12 @@ struct KeyLayout {
 // key, starts afresh.
 struct Typing {
     int lit = 0;
-    std::optional<int> pressed;  // a key that adds to the answer
-    std::optional<int> flashed;  // empty when the character picks no key
-    Text prefix;                 // the letters that wait for the next one
-    Text spelt;                  // of the word that the lit key added, the letters typed so far
-    bool typed = false;          // the lit key was last pressed by typing
+    std::optional<int> pressed;    // a key that adds to the answer
+    std::optional<int> flashed;    // empty when the character picks no key
+    Text prefix;                   // the letters that wait for the next one
+    Text spelt;                    // of the word that the lit key added, the letters typed so far
+    bool typed = false;            // the lit key was last pressed by typing
+    bool enter_validates = false;  // letters have just written a word: Enter means the answer
 };
 
 // The answer that the keys work on. `add` and `erase` also show it.
@@ -49,7 +50,8 @@ enum class EntryMode { timed, free };
 enum class EntryEnd { validated, timed_out, abandoned };
 
 // Starts with the event in `first` or, if it holds none, by lighting the home key. An empty answer
-// cannot be validated. No key stays lit.
+// cannot be validated. No key stays lit. Enter presses the lit key, or validates when typing says
+// so; after letters that wait for the next one, it does what a blank does.
 EntryEnd run_key_entry(const KeyLayout& keys, const TypedAnswer& answer, EntryMode mode,
                        const Event& first);
 

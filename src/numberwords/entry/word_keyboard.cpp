@@ -106,15 +106,22 @@ Typing type_prefix(const Typing& before, char letter) {
             .typed = true};
 }
 
-}  // namespace
-
-Typing type_on_word_keyboard(const Typing& before, char character) {
+Typing type_character(const Typing& before, char character) {
     if (character == ' ') return type_blank(before);
     const char letter = lower_case(character);
     if (carries_on(before, letter)) {
         return {.lit = before.lit, .spelt = followed_by(before.spelt, letter), .typed = true};
     }
     return type_prefix(before, letter);
+}
+
+}  // namespace
+
+Typing type_on_word_keyboard(const Typing& before, char character) {
+    Typing typing = type_character(before, character);
+    // No number ends with a link.
+    typing.enter_validates = typing.typed && !is_link_item(KEYBOARD_WORDS[typing.lit].label);
+    return typing;
 }
 
 EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {

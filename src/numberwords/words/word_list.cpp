@@ -80,8 +80,12 @@ WordLink proper_link(const WordList& words, int index) {
     return (next == 1 || next == 11) && !eighty ? WordLink::et : WordLink::hyphen;
 }
 
+bool is_link_item(const Text& item) {
+    return item == "-" || item == "et";
+}
+
 std::optional<WordList> add_keyboard_word(WordList words, const Text& item) {
-    if (item == "-" || item == "et") {
+    if (is_link_item(item)) {
         if (words.empty() || words.back().link != WordLink::none) return std::nullopt;
         words.back().link = item == "-" ? WordLink::hyphen : WordLink::et;
         return words;

@@ -38,6 +38,9 @@ Text link_text(WordLink link);
 // The link that good spelling puts after the word at `index`.
 WordLink proper_link(const WordList& words, int index);
 
+// "-" and "et", which join a word to the next.
+bool is_link_item(const Text& item);
+
 // A keyboard item as it can be spelt at its longest: "cent", "vingt", "million" and "milliard" with
 // their s, any other item as it is.
 Text spelling_with_plural(const Text& item);
