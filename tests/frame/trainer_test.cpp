@@ -1,6 +1,7 @@
 #include "arithmetic/trainer.h"
 
 #include "desk/desk.h"
+#include "desk/desk_commands.h"
 #include "support/session.h"
 #include "toolkit/help_line.h"
 
@@ -65,6 +66,17 @@ TEST_F(Frame, WithoutItsFontItSaysSoAndEndsWithCodeFour) {
     EXPECT_SHOWS("Fichier 8x14.BIT non trouvé !");
     session.press(Key::enter);
     EXPECT_EQ(world().exit_code, 4);
+}
+
+TEST_F(Frame, OnTheMainScreenBackspacePrintsNothingButCtrlHPrints) {
+    Session session(trainer);
+    session.press(Key::enter);
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
+    update_results_menu();
+    for (const Key key : {Key::backspace, Key::escape}) session.press(key);
+    EXPECT_EQ(world().printed, "");
+    session.press_ctrl('H');
+    EXPECT_NE(world().printed.find("Zoé"), std::string::npos) << world().printed;
 }
 
 TEST_F(Frame, TheAboutBoxLeavesTheNamePromptAsItWas) {
