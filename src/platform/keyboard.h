@@ -29,6 +29,10 @@ public:
     CloseRequestsIgnored& operator=(const CloseRequestsIgnored&) = delete;
 };
 
+// Drops the keys waiting, and the repeats of a key that is still held: they were meant for what was
+// on the screen before. A close request stays.
+void drop_waiting_keys();
+
 // Takes a key or a close request from the host.
 void receive(const host::Input& input);
 

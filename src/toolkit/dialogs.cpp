@@ -60,9 +60,10 @@ ConfirmResult choice_after(const Event& event, ConfirmResult choice) {
 ConfirmResult run_confirm_loop(const DialogLayout& layout, int choice_column,
                                ConfirmResult choice) {
     draw_confirm_choice(layout, choice_column, choice);
+    EarlierInput earlier = drop_earlier_input();
     Event event;
     while (true) {
-        if (get_event_shortcuts(event) != ReadResult::event) continue;
+        if (get_event_shortcuts(event) != ReadResult::event || !is_fresh(event, earlier)) continue;
         if (event.key() == Key::enter) return choice;
         if (event.key() == Key::escape) return ConfirmResult::cancel;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -44,6 +45,17 @@ void remove_tick_hook();
 Event dequeue_event();
 // Drops what is queued.
 void flush_events();
+
+// What a question on the screen must not take for its answer: the keys and presses that came
+// before it, and the end of a double click that began before it.
+struct EarlierInput {
+    std::optional<PressMark> last_press;
+};
+// Drops every key and press on its way, and remembers the last press.
+EarlierInput drop_earlier_input();
+// False for a press so soon after the earlier one, and so near it, that the two make a double
+// click. That press becomes the earlier one, so that a triple click is dropped whole.
+bool is_fresh(const Event& event, EarlierInput& earlier);
 
 // While it lives, the tick leaves the keys in the keyboard buffer for the menu loop to read.
 class KeyboardClaim {

@@ -79,6 +79,45 @@ TEST_F(Frame, OnTheMainScreenBackspacePrintsNothingButCtrlHPrints) {
     EXPECT_NE(world().printed.find("Zoé"), std::string::npos) << world().printed;
 }
 
+TEST_F(Frame, TheSelectorsQuestionsWaitForWhatComesAfterThem) {
+    write_file(program_folder() / "CM2.ZEP", read_file(program_folder() / "DEFAUT.ZEP"));
+    Session session(trainer);
+    session.press(Key::enter);
+    const auto type_name = [&](const Text& name) {
+        for (int i = 0; i < 12; ++i) session.press(Key::backspace);
+        session.type(name);
+    };
+    const auto double_click = [&](Point point) {
+        for (const int buttons : {LEFT_BUTTON, 0, LEFT_BUTTON, 0}) {
+            session.send({.kind = host::Input::Kind::mouse, .position = point, .buttons = buttons});
+            session.wait(90ms);
+        }
+    };
+    const auto expect_asked = [&](const Text& question) {
+        session.wait(1s);
+        EXPECT_SHOWS(question + " NON");
+        session.press(Key::escape);
+        EXPECT_FALSE(shows(question));
+    };
+
+    session.press_ctrl('K');
+    session.click(*find_text("CM2.ZEP"));
+    double_click(*find_text("CONFIRMER"));
+    expect_asked("Confirmez-vous l'effacement de ce bureau (O/N) ?");
+
+    session.press_ctrl('K');
+    type_name("CM2");
+    for (const char key : Text("\ro\r")) session.send({.key = key_word(key)});
+    expect_asked("Confirmez-vous l'effacement de ce bureau (O/N) ?");
+    EXPECT_TRUE(exists(program_folder() / "CM2.ZEP"));
+
+    session.press_ctrl('W');
+    type_name("CM3");
+    double_click(*find_text("CONFIRMER"));
+    expect_asked("Voulez-vous recopier DEFAUT.ZEP dans CM3.ZEP (O/N) ?");
+    EXPECT_FALSE(exists(program_folder() / "CM3.ZEP"));
+}
+
 TEST_F(Frame, TheAboutBoxLeavesTheNamePromptAsItWas) {
     Session session(trainer);
     session.press(Key::enter);
