@@ -170,6 +170,60 @@ TEST_F(Frame, ClosingTheWindowKeepsTheRunningExercisesResult) {
     EXPECT_EQ(read_file(program_folder() / "DEFAUT.RZE").size(), 2 + 152);
 }
 
+// How a teacher may answer the question that the window's close button asks.
+struct CloseAnswer {
+    const char* what;
+    std::function<void(Session&)> give;
+    bool leaves;
+    bool saves;
+};
+
+TEST_F(Frame, ClosingTheWindowLeavesWithoutSavingOnlyOnNonConfirmed) {
+    const auto click = [](const char* button) {
+        return [button](Session& session) { session.click(*find_text(button)); };
+    };
+    const std::vector<CloseAnswer> answers{
+        {"ANNULER", click("ANNULER"), false, false},
+        {"Esc", [](Session& session) { session.press(Key::escape); }, false, false},
+        {"NON and CONFIRMER",
+         [&](Session& session) {
+             session.type("n");
+             click("CONFIRMER")(session);
+         },
+         true, false},
+        {"NON and Enter", [](Session& session) { session.type("n\r"); }, true, false},
+        {"OUI and CONFIRMER", click("CONFIRMER"), true, true},
+    };
+    const Text question = "Voulez-vous sauvegarder DEFAUT (O/N) ?";
+    const Path results_file = program_folder() / "DEFAUT.RZE";
+    for (const CloseAnswer& answer : answers) {
+        remove_file(results_file);
+        in_own_process([&] {
+            Session session(trainer);
+            session.press(Key::enter);
+            desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
+            desk().modified = true;
+            session.close_window();
+            ASSERT_TRUE(session.wait_for(question + " OUI")) << screen_text();
+            answer.give(session);
+            session.wait(1s);
+            EXPECT_EQ(session.ended(), answer.leaves) << answer.what;
+            EXPECT_EQ(exists(results_file), answer.saves) << answer.what;
+            if (answer.leaves) return;
+
+            EXPECT_FALSE(shows(question)) << answer.what;
+            session.press_ctrl('D');
+            EXPECT_SHOWS("Tapez votre nom :");
+            session.press(Key::escape);
+            session.close_window();
+            ASSERT_TRUE(session.wait_for(question)) << answer.what;
+            session.type("n\r");
+            EXPECT_TRUE(session.ended()) << answer.what;
+            EXPECT_FALSE(exists(results_file)) << answer.what;
+        });
+    }
+}
+
 TEST_F(Frame, TheWindowStaysOpenWhenItsLastSaveFails) {
     Session session(trainer);
     session.press(Key::enter);
