@@ -68,8 +68,8 @@ void count_right_answer(QuestionTally& tally) {
     set_right_answers(tally.first_try_rights);
 }
 
-void count_wrong_answer(QuestionTally& tally) {
-    tally.errors = std::min(tally.errors + 1, MAX_COUNT);
+void count_wrong_answer(QuestionTally& tally, int errors) {
+    tally.errors = std::min(tally.errors + errors, MAX_COUNT);
     set_wrong_answers(tally.errors);
 }
 

@@ -25,7 +25,8 @@ void start_counters_and_clock();
 // Each updates the bar, and the last two also the tally and the working result.
 void show_asked_count(int asked);
 void count_right_answer(QuestionTally& tally);
-void count_wrong_answer(QuestionTally& tally);
+// More than one error when the time ran out with tries left: they are lost too.
+void count_wrong_answer(QuestionTally& tally, int errors = 1);
 
 Text pick_praise(Random& random);
 Text pick_blame(Random& random);

@@ -2,11 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "desk/results.h"
 
 namespace brindolet {
 namespace {
+
+constexpr int TENTHS = 10;
+// The tie-break of no time at all. It stays well short of a tenth, the least step that the results
+// list shows, and loses a hundred-thousandth for each second.
+constexpr double FASTEST_TIE_BREAK = 0.09;
+constexpr double SECONDS_PER_TIE_BREAK = 100'000.0;
 
 constexpr int BANDS = 7;
 constexpr int POINTS_PER_BAND = 4;
@@ -32,10 +39,12 @@ constexpr std::array<std::array<const char*, BANDS>, 5> MARK_COMMENTS{{
 
 float compute_mark(int errors, int tries_allowed, int seconds) {
     const int good_tries = std::clamp(tries_allowed - errors, 0, tries_allowed);
-    const double share =
-        tries_allowed > 0 ? static_cast<double>(BEST_MARK) * good_tries / tries_allowed : 0;
-    const double tie_break = 0.1 - std::clamp(seconds, 0, LONGEST_DURATION) / 100'000.0;
-    return static_cast<float>(share + tie_break);
+    // In whole numbers, so that a share of a tenth exactly is not taken for one a little short.
+    const std::int64_t tenths =
+        tries_allowed > 0 ? std::int64_t{BEST_MARK} * TENTHS * good_tries / tries_allowed : 0;
+    const double tie_break =
+        FASTEST_TIE_BREAK - std::clamp(seconds, 0, LONGEST_DURATION) / SECONDS_PER_TIE_BREAK;
+    return static_cast<float>(static_cast<double>(tenths) / TENTHS + tie_break);
 }
 
 int whole_mark(float mark) {

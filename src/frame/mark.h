@@ -8,8 +8,8 @@ namespace brindolet {
 
 constexpr int LONGEST_DURATION = 5999;  // seconds: 99:59
 
-// The share of the tries that were not wasted, out of 20, plus up to a tenth of a point for speed,
-// so that of two equal marks the faster ranks first.
+// The share of the tries that were not wasted, out of 20 and cut to a tenth, plus less than a tenth
+// for speed: of two equal marks the faster ranks first, and no mark is lifted to the next one.
 float compute_mark(int errors, int tries_allowed, int seconds);
 // The mark that the pupil is shown.
 int whole_mark(float mark);

@@ -8,6 +8,7 @@
 #include "frame/pupils.h"
 #include "frame/utilities.h"
 #include "platform/keyboard.h"
+#include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/device_errors.h"
 #include "toolkit/events.h"
@@ -99,6 +100,14 @@ void obey_close_request() {
     if (ask_save_before_closing()) leave_program(ExitCode::ok);
 }
 
+// The shortcut of an item that is off, or of none, does nothing; as the first key of a free entry
+// it would start one that shows nothing and holds the keys that follow.
+bool is_idle_shortcut(const Event& event) {
+    const char rank = event.character();
+    return rank >= 1 && rank <= 'Z' - 'A' + 1 &&
+           event.code == ctrl_key_word(static_cast<char>('A' + rank - 1));
+}
+
 void run_free_entry(Event& event) {
     set_menus_exercise_running();
     trainer.run_free_entry(event);
@@ -118,6 +127,8 @@ void run_free_entry(Event& event) {
         } else if (event.type == EventType::command) {
             crackle();
             run_menu_command(event.command);
+        } else if (is_idle_shortcut(event)) {
+            event = {};
         } else {
             run_free_entry(event);
         }

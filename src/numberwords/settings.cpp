@@ -76,8 +76,14 @@ ExerciseType read_exercise_type(ByteReader& in) {
                : ExerciseType::words_to_digits;
 }
 
+// Sets the first type and ticks its first two levels; every other choice, the levels ticked for
+// "Chiffres en lettres" among them, stays as it was.
 void reset_choices() {
-    choices() = {.level_flags_1 = {true, true}};
+    Choices& reset = choices();
+    reset.exercise_type = ExerciseType::words_to_digits;
+    reset.menu_exercise_type = ExerciseType::words_to_digits;
+    reset.level_flags_1[0] = true;
+    reset.level_flags_1[1] = true;
 }
 
 StoredChoices encode_choices() {

@@ -71,6 +71,12 @@ void flush_events() {
     queue.slots.clear();
 }
 
+void put_back_event(const Event& event) {
+    queue.slots.push_front(event);
+    // As when the queue is full, the newest event is the one that is lost.
+    if (queue.slots.size() > QUEUE_SIZE) queue.slots.pop_back();
+}
+
 EarlierInput drop_earlier_input() {
     drop_pending_input();
     flush_events();

@@ -48,7 +48,14 @@ TEST(ExerciseSession, LearningModeGoesOnUntilEachIsRightAtOnce) {
     const Course course =
         play(3, {.insistence = 3, .learning_mode = true, .repeat_interval = 1}, "--++!+-++");
     EXPECT_EQ(course.asked, "aaabcaccc");
-    EXPECT_EQ(course.wrong_answers, "202");
+    EXPECT_EQ(course.wrong_answers, "204");
+}
+
+TEST(ExerciseSession, RunningOutOfTimeCostsEveryTryLeft) {
+    // Too late at once, after one wrong try, at the last try; and a wrong try set right.
+    const Course course = play(4, {.insistence = 3, .repeat_interval = 99}, "!-!--!-+");
+    EXPECT_EQ(course.asked, "abbcccdd");
+    EXPECT_EQ(course.wrong_answers, "3331");
 }
 
 TEST(ExerciseSession, RunsOfAnswersMoveTheFuseLevelWithinItsLength) {

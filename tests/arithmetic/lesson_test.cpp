@@ -153,7 +153,39 @@ TEST_F(Lesson, ABurntFuseCostsTheQuestionEvenUnderAnOpenMenu) {
     pupil.press(Key::f10);
     ASSERT_TRUE(pupil.wait_for("Travaillez plus vite !", 9s));
     EXPECT_FALSE(test::shows("Fin d'un exercice"));
+    EXPECT_EQ(desk().results.working.wrong_answers, 9);
+}
+
+TEST_F(Lesson, APupilWhoLetsTheFuseBurnOutScoresNothing) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 2}, {INSISTENCE, 3}, {FUSE_SPEED, 10}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    ASSERT_TRUE(pupil.wait_for("Réfléchissez plus vite !"));
     EXPECT_EQ(desk().results.working.wrong_answers, 3);
+    pupil.go_on();
+    pupil.answer_wrong();
+    ASSERT_TRUE(pupil.wait_for("Réfléchissez plus vite !"));
+    pupil.go_on();
+    pupil.press(Key::escape);  // the review sheet
+    EXPECT_SHOWS("Votre note :0 sur 20");
+    pupil.go_on();
+    EXPECT_EQ(only_result().wrong_answers, 6);
+}
+
+TEST_F(Lesson, SpeedOrdersEqualMarksAndLiftsNone) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 19}, {INSISTENCE, 1}});
+    ask_only_seven_times_eight();
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 19.03F});  // 19, slowly
+    pupil.start_exercise("Léo");
+    pupil.answer_wrong();
+    for (int i = 1; i < 19; ++i) pupil.answer_right();
+    pupil.press(Key::escape);  // the review sheet
+    EXPECT_SHOWS("Votre note :18 sur 20");
+    pupil.go_on();
+    EXPECT_SHOWS("18,9");
+    EXPECT_EQ(desk().results.stored.at(1).name, "Léo");
 }
 
 TEST_F(Lesson, RightAnswersShortenTheRopeDownToAStub) {

@@ -1,8 +1,11 @@
 #include "arithmetic/questions/planner.h"
 
+#include <iostream>
 #include <map>
 #include <set>
+#include <string_view>
 
+#include "arithmetic/fractions.h"
 #include "arithmetic/keypad/entry_rules.h"
 #include "arithmetic/lesson/judge.h"
 #include "arithmetic/questions.h"
@@ -10,60 +13,35 @@
 namespace brindolet::vask {
 namespace {
 
-// A second opinion that shares nothing with the evaluator: whole numbers of ten-thousandths.
-class Reckoner {
-public:
-    explicit Reckoner(const Text& text) : text_(text.bytes()), at_(text_.c_str()) {}
+// Whether a division of two whole numbers leaves, over `quotient` times the divisor, a remainder
+// smaller than the divisor: school lets such a division drop its remainder, and no other.
+bool drops_a_remainder(std::string_view left_side, Fraction quotient) {
+    Reader reader{left_side};
+    const Fraction dividend = reader.operand();
+    if (!reader.take('/')) return false;
+    const Fraction divisor = reader.operand();
+    const Fraction remainder = dividend - quotient * divisor;
+    return reader.rest.empty() && dividend.is_whole() && divisor.is_whole() &&
+           quotient.is_whole() && remainder >= Fraction{} && remainder < divisor;
+}
 
-    bool is_true() {
-        std::int64_t left = sum();
-        std::int64_t divisor = 0;
-        if (take('/')) divisor = factor();
-        const char relation = *at_++;
-        const std::int64_t right = take('-') ? -factor() : factor();
-        if (divisor != 0) {
-            // A whole quotient may leave a remainder; any other is exact.
-            const bool whole = relation == '=' && right % ONE == 0;
-            if (!whole && relation == '=') return left * ONE == right * divisor;
-            left = whole ? left / divisor * ONE : left * ONE / divisor;
-        }
-        return *at_ == '\0' && relation == (left < right ? '<' : left > right ? '>' : '=');
+// A second opinion on a question, or on a question with an answer in its blank, that shares
+// nothing with the evaluator or the judge.
+bool holds_at_school(const Text& question) {
+    const std::string_view text = question.bytes();
+    const std::size_t relation = text.find_first_of("<=>");
+    if (relation == std::string_view::npos) return false;
+    const std::string_view left_side = text.substr(0, relation);
+    Reader right_side{text.substr(relation + 1)};
+    const Fraction left = value_of(left_side);
+    const Fraction right = right_side.sum();
+    if (!left.is_defined() || !right_side.rest.empty()) return false;
+    switch (text[relation]) {
+        case '<': return left < right;
+        case '>': return left > right;
+        default: return left == right || drops_a_remainder(left_side, right);
     }
-
-private:
-    static constexpr std::int64_t ONE = 10000;
-
-    bool take(char wanted) { return *at_ == wanted && *at_++ != '\0'; }
-
-    std::int64_t sum() {
-        std::int64_t total = product();
-        while (*at_ == '+' || *at_ == '-') total += *at_++ == '+' ? product() : -product();
-        return total;
-    }
-
-    std::int64_t product() {
-        std::int64_t total = factor();
-        while (take('*')) total = total * factor() / ONE;
-        return total;
-    }
-
-    std::int64_t factor() {
-        std::int64_t value = 0;
-        if (take('(')) {
-            value = sum();
-            EXPECT_TRUE(take(')')) << text_;
-            return value;
-        }
-        while (std::isdigit(*at_)) value = value * 10 + (*at_++ - '0') * ONE;
-        take(',');
-        for (auto place = ONE / 10; std::isdigit(*at_); place /= 10)
-            value += (*at_++ - '0') * place;
-        return value;
-    }
-
-    std::string text_;
-    const char* at_;
-};
+}
 
 void tick_some(std::span<bool> flags, Random& random) {
     const int size = static_cast<int>(flags.size());
@@ -101,6 +79,62 @@ Text key_in_answer(const Question& question, bool positive_answers) {
     return "never validated";
 }
 
+// The worked solution explains the planned terms, so the question must show them, but for the
+// remainder that a division of whole numbers may drop.
+bool shows_its_terms(const Question& question) {
+    const QuestionRecord& record = question.record;
+    const Fraction a = scaled_fraction(record.term1, record.scale1);
+    const Fraction b = scaled_fraction(record.term2, record.scale2);
+    const std::string_view text = record.text.bytes();
+    const std::string_view left_side = text.substr(0, text.find_first_of("<=>"));
+    Reader reader{left_side};
+    const Fraction first = reader.operand();
+    reader.rest.remove_prefix(1);
+    const Fraction second = reader.operand();
+    switch (record.operation) {
+        case Operation::subtraction: return first == a + b && second == b;
+        case Operation::division:
+            return second == b && (first == a * b || drops_a_remainder(left_side, a));
+        default: return first == a && second == b;
+    }
+}
+
+bool is_missing_dividend(const Question& question) {
+    return question.record.operation == Operation::division &&
+           question.record.kind == QuestionKind::missing_term && question.answer.blank_offset == 0;
+}
+
+// What a pupil might answer, the expected answer among it: each sign that the question asks for, or
+// each number within five steps of the expected one on every place from the tens to the
+// thousandths, and for a missing dividend each remainder that the divisor allows, in its own unit,
+// with one more on either side.
+std::vector<Text> candidate_answers(const Question& question) {
+    switch (question.record.kind) {
+        case QuestionKind::comparison: return {"<", "=", ">"};
+        case QuestionKind::operation_sign: return {"+", "-", "*", "/"};
+        default: break;
+    }
+    std::set<std::string> numbers;
+    const auto consider = [&numbers](Decimal number) {
+        if (number >= 0) numbers.insert(number.text().bytes());
+    };
+    const Decimal expected = Decimal::parse(question.answer.answer_text).value();
+    for (const int place : {1, 0, -1, -2, -3}) {
+        for (int steps = -5; steps <= 5; ++steps)
+            consider(expected + Decimal(steps).shifted(place));
+    }
+    if (is_missing_dividend(question)) {
+        const QuestionRecord& record = question.record;
+        const Decimal divisor = scaled_term_value(record.term2, record.scale2);
+        const Decimal product = scaled_term_value(record.term1, record.scale1) * divisor;
+        const Decimal unit = Decimal(1).shifted(-divisor.decimals());
+        for (Decimal remainder = unit * -1; remainder <= divisor + unit;
+             remainder = remainder + unit)
+            consider(product + remainder);
+    }
+    return {numbers.begin(), numbers.end()};
+}
+
 std::set<std::string> texts_of(const Choices& levels, bool positive_answers = true) {
     Random random;
     std::set<std::string> texts;
@@ -109,24 +143,39 @@ std::set<std::string> texts_of(const Choices& levels, bool positive_answers = tr
     return texts;
 }
 
-TEST(Planner, EveryQuestionIsTrueAndCanBeAnswered) {
+// BRINDOLET_SWEEP_ROUNDS makes the sweep longer.
+TEST(Planner, EveryQuestionIsTrueAndEveryAnswerIsJudgedTruly) {
     Random random;
     std::set<std::pair<Operation, QuestionKind>> seen;
-    for (int round = 0; round < 1000; ++round) {
+    long asked = 0;
+    long judged = 0;
+    for (long round = 0; round < test::from_environment("BRINDOLET_SWEEP_ROUNDS", 1000); ++round) {
         const bool positive = round % 2 == 0;
         const auto questions = draw_questions(random_levels(random), 12, positive, random);
         for (const Question& question : questions.value_or(std::vector<Question>())) {
             const Text& text = question.record.text;
             const Text& answer = question.answer.answer_text;
-            ASSERT_TRUE(Reckoner(text).is_true()) << text;
+            ASSERT_TRUE(holds_at_school(text)) << text;
+            ASSERT_TRUE(question.record.operation == Operation::expression ||
+                        shows_its_terms(question))
+                << text;
             ASSERT_EQ(question.before_blank() + answer + question.after_blank(), text);
             ASSERT_EQ(key_in_answer(question, positive), answer) << text;
-            ASSERT_TRUE(is_right_answer(question, answer)) << text;
             ASSERT_FALSE(positive && text.contains("=-")) << text;
+            ASSERT_TRUE(is_right_answer(question, answer)) << text;
+            for (const Text& typed : candidate_answers(question)) {
+                const bool is_true =
+                    holds_at_school(question.before_blank() + typed + question.after_blank());
+                ASSERT_EQ(is_right_answer(question, typed), is_true)
+                    << text << (is_true ? " refuses " : " takes ") << typed;
+                ++judged;
+            }
             seen.emplace(question.record.operation, question.record.kind);
+            ++asked;
         }
     }
     EXPECT_EQ(seen.size(), 4 * 4 + 3);
+    std::cout << asked << " questions, " << judged << " answers judged\n";
 }
 
 TEST(Planner, WritesEachOperationFromItsTerms) {
@@ -141,6 +190,7 @@ TEST(Planner, WritesEachOperationFromItsTerms) {
         {only(subtraction, result, terms({4}), terms({9})), {"13-9=4"}},
         {only(division, result, terms({6}), terms({4})), {"24/4=6", "25/4=6", "26/4=6"}},
         {only(division, result, terms({6}), terms({15}, tenths)), {"9/1,5=6"}},
+        {only(division, result, terms({1}), terms({51}, tenths)), {"5,1/5,1=1"}},
         {only(division, result, terms({5}, tenths), terms({9})), {"4,5/9=0,5"}},
         {only(addition, comparison, terms({1}), terms({1})), {"1+1=2", "1+1<3", "1+1>1"}},
         {only(multiplication, comparison, terms({1}, hundredths), terms({3}, hundredths)),

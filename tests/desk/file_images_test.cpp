@@ -115,6 +115,22 @@ TEST(DeskFile, EachNumberWordsChoiceHasItsOwnByte) {
     EXPECT_EQ(encode_desk_file(file), image);
 }
 
+TEST(DeskFile, AResetComesBackToTheFirstTypeAndKeepsTheLevelsOfTheSecond) {
+    Bytes image = first_number_words_desk();
+    place(image, BLOCK + 260, {2, 2, 0, 0, 0, 0, 0, 1});
+    place(image, BLOCK + 274, {0, 0, 1, 0, 0, 0, 0, 0, 0, 1});
+    const DeskFormat format = tolba::make_desk_format();
+    take_in(image, format);
+
+    format.choices.reset();
+    EXPECT_EQ(tolba::choices().exercise_type, tolba::ExerciseType::words_to_digits);
+    EXPECT_EQ(tolba::choices().menu_exercise_type, tolba::ExerciseType::words_to_digits);
+    EXPECT_TRUE(tolba::choices().level_flags_1[0] && tolba::choices().level_flags_1[1]);
+    tolba::LevelFlags ticked{};
+    ticked[2] = ticked[9] = true;
+    EXPECT_EQ(tolba::choices().level_flags_2, ticked);
+}
+
 TEST(DeskFile, ValuesAreBroughtIntoBoundsButForTheZerosThatExercisesHandle) {
     Bytes image = first_number_words_desk();
     place_set(image, BLOCK, {0xFF, 0x7F, 7, 0}, {"ABCD", "EFGH"});

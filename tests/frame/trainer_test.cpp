@@ -51,6 +51,14 @@ TEST_F(Frame, QuittingAsksThenStartsTheNextProgram) {
     EXPECT_EQ(world().next_program, program_folder() / "suite");
 }
 
+TEST_F(Frame, AShortcutOfAnItemThatIsOffKeepsNoKeyFromTheNext) {
+    Session session(trainer);
+    session.press(Key::enter);
+    session.press_ctrl('G');  // the results, of which there are none
+    session.press_ctrl('Q');
+    EXPECT_SHOWS("Confirmez-vous votre sortie du programme (O/N) ?");
+}
+
 TEST_F(Frame, WithoutAMouseItWarnsAndGoesOnByKeyboard) {
     world().has_mouse = false;
     Session session(trainer);

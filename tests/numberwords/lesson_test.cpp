@@ -36,6 +36,14 @@ protected:
         for (const Key key : keys) session.press(key);
     }
 
+    // Enter, then the digits and Enter again, in one go, as quick hands would.
+    void go_on_and_answer_at_once(const std::string& digits) {
+        session.send({.key = key_word(Key::enter)});
+        for (const char digit : digits) session.send({.key = key_word(digit)});
+        session.send({.key = key_word(Key::enter)});
+        session.wait(2s);
+    }
+
     Session session{[] {
         install_first_desks();
         run_trainer(make_trainer());
@@ -75,7 +83,7 @@ TEST_F(Tolba, ALessonInDigitsRunsFromTheNameToTheRankedMark) {
 
 TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
     pupil.choose_digits_to_words();
-    ask(2, 1, 9);
+    ask(3, 1, 9);
     set_parameter(COUNT_ET, CHOICE_YES);
     set_parameter(COUNT_HYPHENS, CHOICE_YES);
     pupil.start_exercise("Léo");
@@ -86,6 +94,12 @@ TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
     enter();
 
     words = french(pupil.number_in_notebook());
+    session.type(words + " ");
+    EXPECT_EQ(pupil.slate(), words) << "typed in full";
+    press({Key::end, Key::enter});
+    enter();
+
+    words = french(pupil.number_in_notebook());
     pupil.click_words(words);
     pupil.click_key(KEYBOARD_VALIDATE);
     EXPECT_EQ(pupil.slate(), words);
@@ -93,8 +107,18 @@ TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
 
     EXPECT_SHOWS("20 sur 20");
     enter();
-    EXPECT_EQ(best_result().right_answers, 2);
+    EXPECT_EQ(best_result().right_answers, 3);
     EXPECT_EQ(best_result().category, 2);
+}
+
+TEST_F(Tolba, SpaceEndsATypedWordButPressesAKeyLitByTheArrows) {
+    pupil.choose_digits_to_words();
+    session.type("de ");
+    session.press(Key::right);
+    session.type(" cent");
+    session.press(Key::home);
+    session.type(" ");
+    EXPECT_EQ(pupil.slate(), "deux trois cent un");
 }
 
 TEST_F(Tolba, WrongWordsGetTheirCommentAndAtLastTheSolution) {
@@ -148,18 +172,102 @@ TEST_F(Tolba, EachTryHasTheTimeLimitAndATimeoutEndsTheQuestion) {
     EXPECT_SHOWS("Pas de réponse !");
     EXPECT_TRUE(session.wait_for("Il fallait taper :30 030"));
     enter();
-    EXPECT_SHOWS("13 sur 20");
+    EXPECT_SHOWS("4 sur 20") << "each timeout costs all three tries";
+}
+
+TEST_F(Tolba, APupilWhoLetsTheTimeRunOutScoresNothing) {
+    pupil.choose_digits_to_words();
+    ask_30030(2, 3);
+    set_parameter(DELAY_SECONDS, 5);
+    pupil.start_exercise("Léo");
+    EXPECT_TRUE(session.wait_for("Travail trop lent !", 8s));
+    EXPECT_EQ(desk().results.working.wrong_answers, 3);
+    session.wait(1s);  // keys right after a timeout are taken for the end of the answer
+    enter();
+    pupil.answer_words("trente");
+    enter();
+    EXPECT_TRUE(session.wait_for("Travail trop lent !", 8s));
+    session.wait(1s);
+    enter();
+    EXPECT_SHOWS("Votre note :0 sur 20");
+    enter();
+    EXPECT_EQ(best_result().wrong_answers, 6);
+}
+
+TEST_F(Tolba, AWordTypedAtOnceAfterTheBlameIsTheNextTry) {
+    pupil.choose_digits_to_words();
+    ask_30030(1, 3);
+    pupil.start_exercise("Léo");
+    pupil.answer_words("trente");
+    session.type("tro");  // without putting the blame away first
+    EXPECT_EQ(pupil.slate(), "trois");
+
+    set_parameter(parameter::COMMENTS, CHOICE_YES);
+    press({Key::end, Key::enter});
+    EXPECT_SHOWS("Votre réponse est fausse dès le premier mot : 'trois'");
+    pupil.type_words("trente mille trente");
+    EXPECT_EQ(pupil.slate(), "trente mille trente");
+    press({Key::end, Key::enter});
+    EXPECT_FALSE(shows("Votre nombre s'écrit")) << "right at the third try";
+}
+
+TEST_F(Tolba, DigitsTypedAtOnceAfterTheBlameAreTheNextTry) {
+    ask_30030(2, 2);
+    pupil.start_exercise("Zoé");
+    for (const int comments : {CHOICE_NO, CHOICE_YES}) {
+        set_parameter(parameter::COMMENTS, comments);
+        pupil.answer_digits(3);
+        pupil.answer_digits(30030);
+        EXPECT_GT(count_pixels(KEYPAD_DISPLAY, Colour::blue), 0) << screen_text();
+        enter();
+    }
+    EXPECT_SHOWS("Votre note :10 sur 20");
+}
+
+TEST_F(Tolba, KeysTypedQuicklyAfterThePraiseOrATimeoutAnswerTheNextQuestion) {
+    ask_30030(4, 1);
+    set_parameter(DELAY_SECONDS, 5);
+    pupil.start_exercise("Zoé");
+    pupil.answer_digits(30030);
+    go_on_and_answer_at_once("30030");
+    EXPECT_GT(count_pixels(KEYPAD_DISPLAY, Colour::blue), 0) << screen_text();
+    enter();
+    EXPECT_TRUE(session.wait_for("Il fallait taper :30 030", 8s));
+    session.wait(1s);
+    go_on_and_answer_at_once("30030");
+    enter();
+    EXPECT_SHOWS("Votre note :15 sur 20");
+    enter();
+    EXPECT_EQ(best_result().right_answers, 3);
 }
 
 TEST_F(Tolba, TheMarkCountsEveryTryAllowed) {
     ask(66, 999, 1);
     pupil.start_exercise("Zoé");
-    // Of 65 934 tries; counted in 16 bits they would be 398, and three errors would show.
+    // Of 65 934 tries; counted in 16 bits they would be 398, and the list would show 19,8.
     for (int answer = 0; answer < 3 + 66; ++answer) {
         pupil.answer_digits(answer < 3 ? 0 : pupil.number_on_board());
         enter();
     }
-    EXPECT_SHOWS("20 sur 20");
+    EXPECT_SHOWS("Votre note :19 sur 20") << "three errors are not nothing";
+    enter();
+    EXPECT_SHOWS("19,9");
+}
+
+TEST_F(Tolba, SpeedOrdersEqualMarksAndLiftsNone) {
+    ask(19, 1, 1);
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 1, .mark = 19.03F});
+    pupil.start_exercise("Léo");
+    pupil.answer_digits(0);
+    enter();
+    for (int question = 1; question < 19; ++question) {
+        pupil.answer_digits(pupil.number_on_board());
+        enter();
+    }
+    EXPECT_SHOWS("Votre note :18 sur 20");
+    enter();
+    EXPECT_SHOWS("18,9");
+    EXPECT_EQ(desk().results.stored.at(1).name, "Léo");
 }
 
 TEST_F(Tolba, AMenuLeavesTheAnswerAloneAndItsEndCommandAbandons) {
@@ -190,6 +298,24 @@ TEST_F(Tolba, TheResultsChartCanBeOpenedInTheMiddleOfAnAnswer) {
     press({Key::escape, Key::backspace, Key::enter});
     EXPECT_SHOWS("Ecrivez le nombre puis validez.");
     EXPECT_TRUE(screen_pixels(ANSWER_AREA) == slate) << screen_text();
+}
+
+TEST_F(Tolba, ShowingResultsThatAreNotThereKeepsNoKeyFromTheNext) {
+    const auto expect_quit_offered = [&](const char* after) {
+        session.press_ctrl('Q');
+        EXPECT_SHOWS("Confirmez-vous votre sortie du programme (O/N) ?") << after;
+        session.press(Key::escape);
+    };
+    session.press_ctrl('G');  // while the results menu is off
+    expect_quit_offered("Ctrl+G");
+    session.press_ctrl('R');
+    expect_quit_offered("Ctrl+R");
+
+    session.type("4");  // a translation, which leaves the results menu on
+    session.move_mouse(*find_text("Résultats"));
+    session.wait(1s);
+    session.click(*find_text("Bureau/écran"));
+    expect_quit_offered("the menu");
 }
 
 TEST_F(Tolba, ClosingTheWindowInALessonKeepsItsResultAndOffersToSave) {
@@ -276,6 +402,18 @@ TEST_F(Tolba, ErasingAWordBringsThePluralBackAndLeavesNoTrace) {
     EXPECT_EQ(pupil.slate(), "deux cents millions");
     EXPECT_SHOWS("200 000 000");
     EXPECT_TRUE(screen_pixels(KEYBOARD_AREA) == unlit);
+}
+
+TEST_F(Tolba, AFreeTranslationReadsOnlyAFrenchWriting) {
+    pupil.choose_digits_to_words();
+    pupil.answer_words("un million un mille");
+    EXPECT_SHOWS("On dit 'mille' et non 'un mille' !");
+    enter();
+    EXPECT_SHOWS("1 001 000");
+
+    pupil.answer_words("deux mille vingt cents");
+    EXPECT_SHOWS("Traduction impossible !");
+    EXPECT_FALSE(shows("4 000"));
 }
 
 TEST_F(Tolba, AFreeTranslationGivesItsRemarksAndMakesWayForTheMenus) {

@@ -11,6 +11,19 @@
 
 namespace brindolet::test {
 
+// No more of a key's word than it takes to tell it from the others: "de" for "deux", all of "cinq".
+inline std::string shortest_prefix(const std::string& label) {
+    std::string prefix;
+    for (const char letter : label) {
+        prefix += letter;
+        const auto begins_so = [&](const tolba::WordKey& key) {
+            return std::string_view(key.label).starts_with(prefix);
+        };
+        if (std::ranges::count_if(tolba::KEYBOARD_WORDS, begins_so) == 1) break;
+    }
+    return prefix;
+}
+
 class NumberPupil {
 public:
     explicit NumberPupil(Session& session) : session_(session) {}
@@ -66,9 +79,11 @@ public:
         }
     }
 
-    // Types no more of each word than it takes to tell it from the others.
+    // Types no more of each word than it takes to tell it from the others, and a blank after it.
     void type_words(const std::string& words) {
-        for (const std::string& label : key_labels(words)) session_.type(shortest_prefix(label));
+        for (const std::string& label : key_labels(words)) {
+            session_.type(shortest_prefix(label) + ' ');
+        }
     }
 
     void answer_words(const std::string& words) {
@@ -78,18 +93,6 @@ public:
     }
 
 private:
-    static std::string shortest_prefix(const std::string& label) {
-        std::string prefix;
-        for (const char letter : label) {
-            prefix += letter;
-            const auto begins_so = [&](const tolba::WordKey& key) {
-                return std::string_view(key.label).starts_with(prefix);
-            };
-            if (std::ranges::count_if(tolba::KEYBOARD_WORDS, begins_so) == 1) return prefix;
-        }
-        return prefix + ' ';
-    }
-
     Session& session_;
 };
 

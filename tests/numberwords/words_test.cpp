@@ -1,6 +1,10 @@
+#include <map>
+#include <ranges>
+
 #include "numberwords/entry/word_keyboard.h"
 #include "numberwords/french.h"
 #include "numberwords/lesson/judge.h"
+#include "numberwords/pupil.h"
 #include "numberwords/screen_layout.h"
 #include "numberwords/words/reading.h"
 #include "numberwords/words/spelling.h"
@@ -66,6 +70,68 @@ TEST(Words, LargeNumbersAreSpeltTypedReadAndJudgedAlike) {
     }
 }
 
+// What the word keyboard writes when `keys` are typed on it.
+WordList typed_on_keyboard(const std::string& keys) {
+    WordList words;
+    Typing typing;
+    for (const char key : keys) {
+        typing = type_on_word_keyboard(typing, key);
+        if (typing.pressed) {
+            words = add_keyboard_word(words, KEYBOARD_WORDS[*typing.pressed].label).value_or(words);
+        }
+    }
+    return words;
+}
+
+enum class Form { in_full, in_prefixes, mixed };
+
+// The keys that write `spelling`: each word in full, cut to the letters that tell it apart, or cut
+// anywhere in between; then a blank, as a pupil may end with.
+std::string keys_for(const std::string& spelling, Form form, int seed) {
+    std::string keys;
+    std::string word;
+    int index = 0;
+    for (const char letter : spelling + ' ') {
+        if (letter != ' ' && letter != '-') {
+            word += letter;
+            continue;
+        }
+        const auto shortest = test::shortest_prefix(word).size();
+        const auto length = form == Form::in_full ? word.size()
+                            : form == Form::in_prefixes
+                                ? shortest
+                                : shortest + (seed + 3 * index++) % (word.size() - shortest + 1);
+        keys += word.substr(0, length) + letter;
+        word.clear();
+    }
+    return keys;
+}
+
+TEST(Words, ANumberTypedInFullInPrefixesOrMixedIsWrittenAsItIsSpelt) {
+    std::vector<std::int64_t> numbers{200,        280,           580,          1'080,
+                                      80'000,     200'000,       1'001'000,    21'000'071,
+                                      80'000'000, 2'000'000'000, 9'999'999'999};
+    for (int number = 1; number <= 120; ++number) numbers.push_back(number);
+    Random random;
+    for (int i = 0; i < 150; ++i) {
+        const int digits = 3 + random.below(8);
+        std::int64_t number = 1 + random.below(9);
+        for (int digit = 1; digit < digits; ++digit) number = number * 10 + random.below(10);
+        numbers.push_back(number);
+    }
+    for (const std::int64_t number : numbers) {
+        const std::string spelling = written(digits_to_words(number));
+        for (const Form form : {Form::in_full, Form::in_prefixes, Form::mixed}) {
+            const std::string keys = keys_for(spelling, form, static_cast<int>(number % 7));
+            const WordList list = typed_on_keyboard(keys);
+            const WordsReading reading = words_to_value(list);
+            EXPECT_EQ(written(list), spelling) << '"' << keys << '"';
+            EXPECT_EQ(reading.value, number) << '"' << keys << '"';
+            EXPECT_TRUE(reading.remarks.empty()) << '"' << keys << '"';
+        }
+    }
+}
+
 TEST(Words, TheBoardWritesPluralsAndTheFinalDot) {
     const std::vector<std::pair<std::int64_t, std::string>> cases{
         {0, "zéro."},
@@ -92,9 +158,29 @@ TEST(Words, TheKeyboardRefusesStrayLinksAndAFiftiethWord) {
 
 TEST(Words, LettersPressAKeyAsSoonAsOnlyOneBeginsWithThem) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"quat", ""},   {"quatr", "quatre "},   {"V-DE", "vingt - deux "},
-        {"cinq", ""},   {"cinq ", "cinq "},     {"cinqu", "cinquante "},
-        {"qxu", "un "}, {"milli ", "million "}, {"mille", "mille "},
+        {"quat", ""},
+        {"quatr", "quatre "},
+        {"V-DE", "vingt - deux "},
+        {"cinq", ""},
+        {"cinq ", "cinq "},
+        {"cinq  ", "cinq "},
+        {"cinqu", "cinquante "},
+        {"qxu", "un "},
+        {"milli ", "million "},
+        {"mille", "mille "},
+        // The letters that go on with a word, its plural s included, belong to it.
+        {"deux", "deux "},
+        {"DEUX", "deux "},
+        {"cen", "cent "},
+        {"cents", "cent "},
+        {"ce n", "cent neuf "},
+        {"de  s", "deux "},
+        {"vingt et un", "vingt et un "},
+        {"vingt-cinq ", "vingt - cinq "},
+        {"quatre-vingts-dix", "quatre - vingt - dix "},
+        {"troiss", "trois "},
+        {"deuxtrois", "deux trois "},
+        {"deus", "deux "},
     };
     for (const auto& [letters, labels] : cases) {
         Typing typing;
@@ -119,7 +205,6 @@ TEST(Words, OddListsAreReadOrRefused) {
     const std::vector<Case> cases{
         {"onze cent", 1100},
         {"un cent", 100, {un_cent}},
-        {"vingt un cent", 2100, {un_cent}},
         {"dix un cent", {}, {un_cent}},
         {"un mille", 1000, {"On dit 'mille' et non 'un mille' !"}},
         {"million deux", {}, {"Combien de millions ?"}},
@@ -143,6 +228,149 @@ TEST(Words, OddListsAreReadOrRefused) {
         const WordsReading reading = words_to_value(typed(test.words));
         EXPECT_EQ(reading.value, test.value) << test.words;
         EXPECT_EQ(reading.remarks, test.remarks) << test.words;
+    }
+}
+
+TEST(Words, OnlyAFrenchWritingHasAValue) {
+    const std::vector<std::string> broken{
+        "deux mille trois mille",
+        "mille deux mille",
+        "deux millions trois millions",
+        "deux milliards trois milliards",
+        "cent mille deux cent mille",
+        "deux mille un million",
+        "un million un milliard",
+        "soixante cent",
+        "vingt cent",
+        "vingt cents",
+        "deux mille vingt cent",
+        "quatre-vingts cents",
+        "vingt et un cent",
+        "deux cent trois cents",
+        "vingt quatre-vingts",
+        "soixante quatre-vingt-dix",
+        "deux mille onze cents",
+        "onze cent mille",
+        "quatre dix",
+        "trois quatre-vingts",
+        "vingt-trois deux",
+        "cent trois deux",
+    };
+    for (const std::string& words : broken) {
+        EXPECT_EQ(words_to_value(typed(words)).value, std::nullopt) << words;
+    }
+
+    const Text un_cent = "On dit 'cent' et non 'un cent' !";
+    const Text un_mille = "On dit 'mille' et non 'un mille' !";
+    const std::vector<std::tuple<std::string, std::int64_t, std::vector<Text>>> admitted{
+        {"onze cents", 1100, {}},
+        {"dix-neuf cent quatre-vingt-dix-neuf", 1999, {}},
+        {"mille un cent", 1100, {un_cent}},
+        {"un cent mille", 100'000, {un_cent}},
+        {"un million un mille", 1'001'000, {un_mille}},
+        {"deux milliards un mille un cent", 2'000'001'100, {un_mille, un_cent}},
+        {"vingt et un mille", 21'000, {}},
+        {"cent un mille", 101'000, {}},
+    };
+    for (const auto& [words, value, remarks] : admitted) {
+        const WordsReading reading = words_to_value(typed(words));
+        EXPECT_EQ(reading.value, value) << words;
+        EXPECT_EQ(reading.remarks, remarks) << words;
+    }
+}
+
+// The key words by their labels, and their values.
+const std::map<std::string, int>& key_values() {
+    static const std::map<std::string, int> values = [] {
+        std::map<std::string, int> found;
+        for (const WordKey& key : KEYBOARD_WORDS) {
+            if (const auto word = add_keyboard_word({}, key.label)) {
+                found[key.label] = word->front().value;
+            }
+        }
+        return found;
+    }();
+    return values;
+}
+
+// The values of the words of a spelling, links left out.
+std::vector<int> values_of(std::int64_t number) {
+    std::vector<int> values;
+    for (const std::string& label : test::key_labels(french(number))) {
+        if (const auto key = key_values().find(label); key != key_values().end()) {
+            values.push_back(key->second);
+        }
+    }
+    return values;
+}
+
+// Whether `words` is the spelling of `number` in a form that the reader admits: the school book's,
+// "onze cents" to "dix-neuf cents", or with an "un" before "cent" or "mille" that earns a remark.
+bool is_admitted_spelling(std::vector<int> words, std::int64_t number, int remarks) {
+    const std::vector<int> spelt = values_of(number);
+    if (words == spelt && remarks == 0) return true;
+    if (number >= 1100 && number < 2000 && remarks == 0) {
+        std::vector<int> hundreds = values_of(number / 100);
+        hundreds.push_back(HUNDRED);
+        if (number % 100 != 0) {
+            std::ranges::copy(values_of(number % 100), std::back_inserter(hundreds));
+        }
+        if (words == hundreds) return true;
+    }
+    int erased = 0;
+    for (int i = 0; i + 1 < std::ssize(words); ++i) {
+        const bool opens_class = i == 0 || words[i - 1] >= THOUSAND;
+        const int next = words[i + 1];
+        if (words[i] == 1 && opens_class && (next == HUNDRED || next == THOUSAND)) {
+            words.erase(words.begin() + i);
+            ++erased;
+        }
+    }
+    return erased > 0 && erased == remarks && words == spelt;
+}
+
+void expect_no_broken_writing_read(const std::vector<int>& words) {
+    WordList list;
+    list.reserve(words.size());
+    for (const int value : words) list.push_back({value});
+    const WordsReading reading = words_to_value(list);
+    if (!reading.value) return;
+    EXPECT_TRUE(is_admitted_spelling(words, *reading.value, std::ssize(reading.remarks)))
+        << written(list) << " read as " << *reading.value << " with " << reading.remarks.size()
+        << " remarks";
+}
+
+// Each spelling with one word dropped, one pair swapped, or one key's word put in anywhere.
+void expect_no_near_miss_read(std::int64_t number) {
+    const std::vector<int> spelt = values_of(number);
+    for (int i = 0; i < std::ssize(spelt); ++i) {
+        std::vector<int> words = spelt;
+        words.erase(words.begin() + i);
+        expect_no_broken_writing_read(words);
+        if (i + 1 < std::ssize(spelt)) {
+            words = spelt;
+            std::swap(words[i], words[i + 1]);
+            expect_no_broken_writing_read(words);
+        }
+    }
+    for (int i = 0; i <= std::ssize(spelt); ++i) {
+        for (const int key : key_values() | std::views::values) {
+            std::vector<int> words = spelt;
+            words.insert(words.begin() + i, key);
+            expect_no_broken_writing_read(words);
+        }
+    }
+}
+
+TEST(Words, ANearMissOfASpellingHasAValueOnlyWhenItIsFrench) {
+    for (int number = 1; number < 2'000 && !HasFailure(); ++number) {
+        expect_no_near_miss_read(number);
+    }
+    Random random;
+    for (int i = 0; i < 2'000 && !HasFailure(); ++i) {
+        std::int64_t number = random.below(10);
+        for (int classes = 0; classes < 3; ++classes) number = number * 1000 + random.below(1000);
+        if (number != 0) expect_no_near_miss_read(number);
     }
 }
 
@@ -182,6 +410,9 @@ TEST(Judge, CommentsSayWhereTheWordsGoWrong) {
         {"deux cent trois", 200, "Dommage ! Seul le dernier mot 'trois' est faux !"},
         {"vingt-trois mille", 22, "C'est faux à partir de 'trois'..."},
         {"deux cents", 2000, "C'est faux à partir de 'cents'..."},
+        {"vingt cents", 2000, "Votre réponse est fausse dès le premier mot : 'vingt'"},
+        {"deux mille vingt cents", 2000, "C'est faux à partir de 'vingt'..."},
+        {"deux mille trois mille", 2003, "N'avez-vous pas rajouté des mots ?"},
     };
     for (const auto& [words, number, comment] : cases) {
         EXPECT_EQ(compare_words(typed(words), number), comment) << words;

@@ -4,7 +4,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <iostream>
 
 #include "arithmetic/trainer.h"
@@ -20,11 +19,6 @@ namespace {
 
 constexpr int EVENTS_PER_SEED = 1000;
 constexpr int SECONDS_BEFORE_HANG = 240;
-
-long from_environment(const char* name, long otherwise) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::atol(value) : otherwise;
-}
 
 class Monkey {
 public:

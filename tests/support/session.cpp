@@ -71,6 +71,11 @@ void write_file(const Path& path, ByteView content) {
     std::ranges::copy(content, std::ostreambuf_iterator<char>(file));
 }
 
+long from_environment(const char* name, long otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::atol(value) : otherwise;
+}
+
 void in_own_process(const std::function<void()>& body) {
     program_folder();
     std::fflush(nullptr);

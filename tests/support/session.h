@@ -56,6 +56,9 @@ void install_first_desks();
 Bytes read_file(const Path& path);
 void write_file(const Path& path, ByteView content);
 
+// A number that makes a long test longer, such as BRINDOLET_MONKEY_EVENTS; `otherwise` when unset.
+long from_environment(const char* name, long otherwise);
+
 // Runs `body` in a copy of the process, whose failures are the test's; only files outlast it.
 // Call it before the test starts a program of its own.
 void in_own_process(const std::function<void()>& body);

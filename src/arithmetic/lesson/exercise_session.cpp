@@ -11,6 +11,15 @@ ExerciseSession::ExerciseSession(std::vector<Question> questions, const LessonRu
     std::iota(order_.begin(), order_.end(), 0);
 }
 
+int ExerciseSession::errors_of(Attempt attempt) const {
+    switch (attempt) {
+        case Attempt::right: return 0;
+        case Attempt::wrong: return 1;
+        case Attempt::too_late: return rules_.insistence - try_number_;
+    }
+    return 0;
+}
+
 Verdict ExerciseSession::record_attempt(Attempt attempt) {
     QuestionRecord& record = questions_[order_[position_]].record;
     const bool first_try = try_number_ == 0;
@@ -22,7 +31,7 @@ Verdict ExerciseSession::record_attempt(Attempt attempt) {
         return first_try ? Verdict::right_at_once : Verdict::right_in_the_end;
     }
 
-    ++record.wrong_answers;
+    record.wrong_answers += errors_of(attempt);
     if (first_try && !rules_.learning_mode) ask_again_later();
     if (attempt == Attempt::wrong && ++try_number_ < rules_.insistence) return Verdict::try_again;
     move_to_next_question();

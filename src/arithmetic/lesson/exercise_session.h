@@ -29,6 +29,9 @@ public:
     // The one being asked, until the session is finished.
     const Question& question() const { return questions_[order_[position_]]; }
     int try_number() const { return try_number_; }  // from 0
+    // The errors that an attempt at that question counts: one for a wrong answer, and every try
+    // still left when the time has run out, so that doing nothing never pays.
+    int errors_of(Attempt attempt) const;
     // Takes an attempt at that question, and moves on unless there is to be another.
     Verdict record_attempt(Attempt attempt);
 

@@ -104,11 +104,13 @@ Next check_answer(ExerciseSession& session, const Entry& entry, QuestionTally& t
     seed_random_from_clock();
     show_asked_count(tally.asked);
     const Question& question = session.question();
-    const Verdict verdict = session.record_attempt(attempt_of(question, entry));
+    const Attempt attempt = attempt_of(question, entry);
+    const int errors = session.errors_of(attempt);
+    const Verdict verdict = session.record_attempt(attempt);
 
     if (verdict == Verdict::right_at_once) count_right_answer(tally);
     if (verdict == Verdict::right_at_once || verdict == Verdict::right_in_the_end) return praise();
-    count_wrong_answer(tally);
+    count_wrong_answer(tally, errors);
     if (verdict == Verdict::missed) return show_correct_answer(question, entry);
     // A try spent on a menu command, with nothing typed, has no answer to blame.
     return entry.line.empty() ? Next::go_on : blame();

@@ -25,10 +25,11 @@ Decimal draw_below(Decimal limit, Random& random) {
 }
 
 // What stands before the sign: subtractions and divisions are made backwards, from their result.
+// Only a division of whole numbers may leave a remainder, which its whole quotient then drops.
 Decimal first_operand(Operation operation, Decimal a, Decimal b, Random& random) {
     if (operation == Operation::subtraction) return a + b;
     if (operation != Operation::division) return a;
-    return a.is_whole() ? a * b + draw_below(b - 1, random) : a * b;
+    return a.is_whole() && b.is_whole() ? a * b + draw_below(b - 1, random) : a * b;
 }
 
 void write_operation(Question& question, Random& random) {

@@ -58,7 +58,7 @@ private:
 
     void on_key(const Event& event) {
         click_sound(KEY_CLICK_HERTZ);
-        const Text prefix = std::exchange(prefix_, {});
+        const Typing typing = std::exchange(typing_, {});
         switch (event.key()) {
             case Key::enter: press(lit_, keys_.validate_key); break;
             case Key::backspace:
@@ -71,13 +71,14 @@ private:
             case Key::up:
             case Key::down: move_light(keys_.neighbour(lit_, event.key())); break;
             default:
-                if (event.character() != '\0') on_character(prefix, event.character());
+                if (event.character() != '\0') on_character(typing, event.character());
         }
     }
 
-    void on_character(const Text& prefix, char character) {
-        const Typing typing = answer_.type({.lit = lit_, .prefix = prefix}, character);
-        prefix_ = typing.prefix;
+    void on_character(Typing before, char character) {
+        before.lit = lit_;
+        const Typing typing = answer_.type(before, character);
+        typing_ = {.prefix = typing.prefix, .spelt = typing.spelt, .typed = typing.typed};
         if (typing.flashed) move_light(typing.lit);
         if (typing.pressed) answer_.add(*typing.pressed);
         if (typing.flashed) flash(*typing.flashed);
@@ -87,7 +88,7 @@ private:
         for (int key = 0; key <= keys_.validate_key; ++key) {
             if (!event.is_press_in(keys_.key_rect(key))) continue;
             if (key == keys_.erase_key && answer_.empty()) return;
-            prefix_ = {};
+            typing_ = {};
             move_light(key);
             const bool adds = key < keys_.erase_key;
             press(key, adds && keys_.click_flashes_validate ? keys_.validate_key : key);
@@ -144,7 +145,7 @@ private:
     const TypedAnswer& answer_;
     EntryMode mode_;
     int lit_ = keys_.home_key;
-    Text prefix_;
+    Typing typing_;  // what the last character left
     std::optional<EntryEnd> end_;
 };
 

@@ -22,12 +22,15 @@ struct KeyLayout {
     int (*neighbour)(int key, Key arrow);
 };
 
-// What typing leads to.
+// What typing leads to, and what it leaves for the next character. Any other key, or a press on a
+// key, starts afresh.
 struct Typing {
     int lit = 0;
     std::optional<int> pressed;  // a key that adds to the answer
     std::optional<int> flashed;  // empty when the character picks no key
     Text prefix;                 // the letters that wait for the next one
+    Text spelt;                  // of the word that the lit key added, the letters typed so far
+    bool typed = false;          // the lit key was last pressed by typing
 };
 
 // The answer that the keys work on. `add` and `erase` also show it.

@@ -71,23 +71,50 @@ void erase_last_word(WordList& words) {
     draw_slate(words);
 }
 
-}  // namespace
+Text followed_by(Text letters, char letter) {
+    letters += letter;
+    return letters;
+}
 
-Typing type_on_word_keyboard(const Typing& before, char character) {
-    if (character == ' ') {
-        if (before.lit >= KEYBOARD_ERASE) return {.lit = before.lit};
-        return {.lit = before.lit, .pressed = before.lit};
-    }
-    Text prefix = before.prefix;
-    prefix += lower_case(character);
+// A letter that goes on with the spelling of the word just typed belongs to that word.
+bool carries_on(const Typing& before, char letter) {
+    if (before.spelt.empty()) return false;
+    return spelling_with_plural(KEYBOARD_WORDS[before.lit].label)
+        .starts_with(followed_by(before.spelt, letter));
+}
+
+// After typed letters a blank ends the word and adds nothing; otherwise it presses the lit key.
+Typing type_blank(const Typing& before) {
+    const Typing unpressed{.lit = before.lit, .typed = before.typed};
+    if (before.typed || before.lit >= KEYBOARD_ERASE) return unpressed;
+    return {.lit = before.lit, .pressed = before.lit, .typed = !before.prefix.empty()};
+}
+
+Typing type_prefix(const Typing& before, char letter) {
+    const Text prefix = followed_by(before.prefix, letter);
     std::vector<int> matches;
     for (int key = 0; key < KEYBOARD_ERASE; ++key) {
         if (Text(KEYBOARD_WORDS[key].label).starts_with(prefix)) matches.push_back(key);
     }
-    if (matches.empty()) return {.lit = before.lit};
+    if (matches.empty()) return {.lit = before.lit, .typed = before.typed};
     const int first = matches.front();
     if (matches.size() > 1) return {.lit = first, .flashed = KEYBOARD_VALIDATE, .prefix = prefix};
-    return {.lit = first, .pressed = first, .flashed = KEYBOARD_VALIDATE};
+    return {.lit = first,
+            .pressed = first,
+            .flashed = KEYBOARD_VALIDATE,
+            .spelt = prefix,
+            .typed = true};
+}
+
+}  // namespace
+
+Typing type_on_word_keyboard(const Typing& before, char character) {
+    if (character == ' ') return type_blank(before);
+    const char letter = lower_case(character);
+    if (carries_on(before, letter)) {
+        return {.lit = before.lit, .spelt = followed_by(before.spelt, letter), .typed = true};
+    }
+    return type_prefix(before, letter);
 }
 
 EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {

@@ -6,8 +6,10 @@
 
 namespace brindolet::tolba {
 
-// Letters light the first key that begins with them, and press it once it is the only one. Space
-// presses the word that is lit.
+// Letters light the first key that begins with them, and press it once it is the only one; the
+// letters that then go on with its spelling, up to its plural s, add nothing, so that a word may be
+// typed in full. Space presses the word that is lit, unless typed letters have just pressed it:
+// then it only ends the word.
 Typing type_on_word_keyboard(const Typing& before, char character);
 
 // Adds to `words`, as long as the slate has room.

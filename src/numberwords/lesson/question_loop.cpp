@@ -7,6 +7,7 @@
 #include "frame/mark.h"
 #include "numberwords/lesson/number_draw.h"
 #include "numberwords/screens/exercise_screen.h"
+#include "toolkit/event_queue.h"
 #include "toolkit/events.h"
 #include "toolkit/formats.h"
 #include "toolkit/help_line.h"
@@ -34,6 +35,13 @@ DrawSettings draw_settings() {
             .tens = {setting(MIN_TENS), setting(MAX_TENS)}};
 }
 
+// The pupil may type the next try without putting the blame away first: the key that ends the wait
+// is then that try's first, unless it is one that means "go on".
+void hand_on_typed_key(const Event& ending) {
+    const bool goes_on = ending.key() == Key::enter || ending.key() == Key::escape;
+    if (ending.type == EventType::key && !goes_on) put_back_event(ending);
+}
+
 LinkRules link_rules() {
     return {.count_et = desk().parameters.is_yes(COUNT_ET),
             .count_hyphens = desk().parameters.is_yes(COUNT_HYPHENS)};
@@ -51,13 +59,15 @@ TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tal
     }
     beep();
     screen.show_wrong_answer(current, answer, verdict);
-    count_wrong_answer(tally);
+    const int tries_left = std::max(setting(parameter::INSISTENCE) - current.index, 1);
+    // Letting the time run out must not pay better than trying and failing.
+    count_wrong_answer(tally, answer.timed_out ? tries_left : 1);
     if (answer.timed_out) delay(TIMEOUT_PAUSE);
-    if (answer.timed_out || current.index + 1 >= setting(parameter::INSISTENCE)) {
+    if (answer.timed_out || tries_left <= 1) {
         screen.show_correct_answer(current, answer);
         return TryEnd::settled;
     }
-    screen.ask_again(current, answer, verdict);
+    hand_on_typed_key(screen.ask_again(current, answer, verdict));
     return TryEnd::try_again;
 }
 

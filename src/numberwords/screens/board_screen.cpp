@@ -116,9 +116,9 @@ void show_wrong_answer(const Try& current, const Answer& answer, const Verdict& 
     }
 }
 
-void ask_again(const Try& current, const Answer& answer, const Verdict& /*verdict*/) {
+Event ask_again(const Try& current, const Answer& answer, const Verdict& /*verdict*/) {
     NOTEPAD.write(ADVICE_LINE, Colour::light_red, "Recommencez !");
-    wait_with_comment(compare_digits(answer.digits, current.number));
+    return wait_with_comment(compare_digits(answer.digits, current.number));
 }
 
 void show_correct_answer(const Try& current, const Answer& answer) {

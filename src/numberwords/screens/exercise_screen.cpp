@@ -28,12 +28,9 @@ void Page::write_unbroken(int line, Colour colour, const Text& text) const {
     draw_text_at(write_position({area, margin, line, message_line_height()}, {}), colour, text);
 }
 
-void wait_with_comment(const Text& comment) {
-    if (desk().parameters.is_yes(parameter::COMMENTS)) {
-        message_box(comment);
-    } else {
-        wait_enter_or_click();
-    }
+Event wait_with_comment(const Text& comment) {
+    if (desk().parameters.is_yes(parameter::COMMENTS)) return message_box(comment);
+    return wait_enter_or_click();
 }
 
 }  // namespace brindolet::tolba

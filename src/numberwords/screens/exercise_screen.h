@@ -26,8 +26,9 @@ struct ExerciseScreen {
     std::optional<Answer> (*read_answer)(EntryMode mode, const Event& first);
     void (*show_right_answer)(const Answer& answer, const Text& praise);
     void (*show_wrong_answer)(const Try& current, const Answer& answer, const Verdict& verdict);
-    // After a wrong answer, one of these two follows. Both wait for the pupil.
-    void (*ask_again)(const Try& current, const Answer& answer, const Verdict& verdict);
+    // After a wrong answer, one of these two follows. Both wait for the pupil; the first gives the
+    // event that ended the wait.
+    Event (*ask_again)(const Try& current, const Answer& answer, const Verdict& verdict);
     void (*show_correct_answer)(const Try& current, const Answer& answer);
 
     void (*show_mark)(const Text& mark, const Text& comment);
@@ -57,7 +58,8 @@ struct Page {
     void write_unbroken(int line, Colour colour, const Text& text) const;
 };
 
-// Waits for the pupil: with `comment` in a message box when the desk has comments on.
-void wait_with_comment(const Text& comment);
+// Waits for the pupil, with `comment` in a message box when the desk has comments on, and gives the
+// event that ended the wait.
+Event wait_with_comment(const Text& comment);
 
 }  // namespace brindolet::tolba

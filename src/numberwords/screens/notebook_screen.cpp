@@ -87,12 +87,9 @@ void show_wrong_answer(const Try& /*current*/, const Answer& answer, const Verdi
     }
 }
 
-void ask_again(const Try& current, const Answer& answer, const Verdict& verdict) {
-    if (verdict.link_fault) {
-        wait_enter_or_click();
-    } else {
-        wait_with_comment(compare_words(answer.words, current.number));
-    }
+Event ask_again(const Try& current, const Answer& answer, const Verdict& verdict) {
+    if (verdict.link_fault) return wait_enter_or_click();
+    return wait_with_comment(compare_words(answer.words, current.number));
 }
 
 void show_picture_with_words(const Try& current, const Answer& /*answer*/) {

@@ -29,10 +29,44 @@ bool is_in_order(const WordList& words, int index) {
     }
 }
 
+// What the words so far have said in the class that is being written.
+struct Place {
+    int last_class = 0;  // the last "mille", "million" or "milliard"; 0 before the first
+    bool hundreds = false;
+    int count = 0;  // the words below a hundred since that class word or "cent", added up
+};
+
+// The classes come in falling order, and a class holds at most one "cent" and then one tens word
+// from "vingt" up. These rules need more than the neighbours of a word.
+bool fits_place(const WordList& words, int index, const Place& place) {
+    const int word = words[index].value;
+    if (word >= THOUSAND) return place.last_class == 0 || word < place.last_class;
+    if (word == HUNDRED) {
+        if (place.hundreds || place.count >= 20) return false;
+        // "onze cents" to "dix-neuf cents" hold a thousand, so they only begin a number.
+        return place.count < 11 || place.last_class == 0;
+    }
+    const bool opens_ten = word >= 20 || (word == 4 && value_at(words, index + 1) == 20);
+    return !opens_ten || place.count < 20;
+}
+
+Place place_after(Place place, int word) {
+    if (word >= THOUSAND) return {.last_class = word};
+    if (word == HUNDRED) {
+        if (place.count >= 11) place.last_class = THOUSAND;
+        return {.last_class = place.last_class, .hundreds = true};
+    }
+    place.count += word;
+    return place;
+}
+
+// "un cent" anywhere, and "un mille" where the "un" is alone in its class: "un million un mille",
+// but not "cent un mille".
 std::optional<Text> remark_on(const WordList& words, int index) {
     if (value_at(words, index - 1) != 1) return std::nullopt;
     if (words[index].value == HUNDRED) return "On dit 'cent' et non 'un cent' !";
-    if (words[index].value == THOUSAND && index == 1) return "On dit 'mille' et non 'un mille' !";
+    const bool un_alone = index == 1 || value_at(words, index - 2) >= THOUSAND;
+    if (words[index].value == THOUSAND && un_alone) return "On dit 'mille' et non 'un mille' !";
     return std::nullopt;
 }
 
@@ -64,12 +98,14 @@ WordsReading words_to_value(const WordList& words) {
 
     WordsReading reading;
     bool rejected = false;
+    Place place;
     for (int i = 0; i < std::ssize(words); ++i) {
-        if (!is_in_order(words, i)) {
+        if (!is_in_order(words, i) || !fits_place(words, i, place)) {
             rejected = true;
         } else if (const auto remark = remark_on(words, i)) {
             reading.remarks.push_back(*remark);
         }
+        place = place_after(place, words[i].value);
     }
     if (!rejected) reading.value = add_up(words);
     return reading;

@@ -16,7 +16,9 @@ struct WordsReading {
     std::vector<Text> remarks;
 };
 
-// Each word is only checked against its neighbours, so "onze cents" is read too. Links are ignored.
+// Only a French writing has a value: the classes fall from "milliard" to the units, and "cent"
+// comes once in a class, after no tens word. "onze cents" to "dix-neuf cents" are read at the head
+// of a number, and "un cent" and "un mille" wherever they stand, with a remark. Links are ignored.
 WordsReading words_to_value(const WordList& words);
 
 // Empty without a digit.

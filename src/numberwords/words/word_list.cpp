@@ -33,6 +33,17 @@ bool ends_count(const WordList& words, int index) {
     return last || value_at(words, index + 1) >= MILLION;
 }
 
+std::optional<NumberWord> find_word(const Text& text) {
+    const auto* word = std::ranges::find_if(
+        NUMBER_WORDS, [&](const NumberWord& known) { return text == known.text; });
+    if (word == NUMBER_WORDS.end()) return std::nullopt;
+    return *word;
+}
+
+bool may_be_plural(int value) {
+    return value == 20 || value == HUNDRED || value >= MILLION;
+}
+
 bool is_plural(const WordList& words, int index) {
     const int before = value_at(words, index - 1);
     switch (words[index].value) {
@@ -75,11 +86,15 @@ std::optional<WordList> add_keyboard_word(WordList words, const Text& item) {
         words.back().link = item == "-" ? WordLink::hyphen : WordLink::et;
         return words;
     }
-    const auto* word = std::ranges::find_if(
-        NUMBER_WORDS, [&](const NumberWord& known) { return item == known.text; });
-    if (word == NUMBER_WORDS.end() || std::ssize(words) == MAX_TYPED_WORDS) return std::nullopt;
+    const std::optional<NumberWord> word = find_word(item);
+    if (!word || std::ssize(words) == MAX_TYPED_WORDS) return std::nullopt;
     words.push_back({word->value});
     return words;
+}
+
+Text spelling_with_plural(const Text& item) {
+    const std::optional<NumberWord> word = find_word(item);
+    return word && may_be_plural(word->value) ? item + "s" : item;
 }
 
 }  // namespace brindolet::tolba

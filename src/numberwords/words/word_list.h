@@ -38,6 +38,10 @@ Text link_text(WordLink link);
 // The link that good spelling puts after the word at `index`.
 WordLink proper_link(const WordList& words, int index);
 
+// A keyboard item as it can be spelt at its longest: "cent", "vingt", "million" and "milliard" with
+// their s, any other item as it is.
+Text spelling_with_plural(const Text& item);
+
 // The list with one more item: a word in the singular, "-" or "et". Empty when the item is refused:
 // a link needs a word that has none yet.
 std::optional<WordList> add_keyboard_word(WordList words, const Text& item);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "arithmetic/fractions.h"
 #include "arithmetic/solution/examples.h"
 #include "arithmetic/solution/solution.h"
 
@@ -13,71 +14,17 @@ namespace {
 
 using test::text_of;
 
-struct Fraction {
-    __int128 top = 0;
-    __int128 bottom = 1;
-
-    friend Fraction operator+(Fraction a, Fraction b) {
-        return {a.top * b.bottom + b.top * a.bottom, a.bottom * b.bottom};
-    }
-    friend Fraction operator*(Fraction a, Fraction b) {
-        return {a.top * b.top, a.bottom * b.bottom};
-    }
-    friend bool operator==(Fraction a, Fraction b) { return a.top * b.bottom == b.top * a.bottom; }
-};
-
-// Reads as school does: brackets first, then products and quotients from left to right.
-struct Reader {
-    std::string_view rest;
-
-    bool take(char wanted) {
-        const bool found = rest.starts_with(wanted);
-        if (found) rest.remove_prefix(1);
-        return found;
-    }
-
-    Fraction operand() {
-        if (take('(')) {
-            const Fraction inside = sum();
-            EXPECT_TRUE(take(')'));
-            return inside;
-        }
-        Fraction number;
-        bool after_comma = false;
-        for (; !rest.empty() && (std::isdigit(rest[0]) || rest[0] == ','); rest.remove_prefix(1)) {
-            if (after_comma) number.bottom *= 10;
-            if (rest[0] != ',') number.top = number.top * 10 + (rest[0] - '0');
-            after_comma |= rest[0] == ',';
-        }
-        return number;
-    }
-
-    Fraction product() {
-        Fraction value = operand();
-        for (bool times; (times = take('x')) || take(':');) {
-            const Fraction next = operand();
-            value = value * (times ? next : Fraction{next.bottom, next.top});
-        }
-        return value;
-    }
-
-    Fraction sum() {
-        Fraction value = product();
-        for (bool plus; (plus = take('+')) || take('-');) {
-            value = value + product() * Fraction{plus ? 1 : -1};
-        }
-        return value;
-    }
-};
+// The lines of a solution write their signs as the pupil reads them.
+constexpr std::string_view AS_WRITTEN = "x:";
 
 Fraction value_of(const Text& text) {
-    return Reader{text.bytes()}.sum();
+    return vask::value_of(text.bytes(), AS_WRITTEN);
 }
 
 // A line that ends in "..." promises the final result.
 bool is_true(const Line& line, Fraction final_result) {
     const std::string text = text_of(line);
-    Reader reader{text};
+    Reader reader{text, AS_WRITTEN};
     const Fraction left = reader.sum();
     const bool has_equals = reader.take('=');
     if (reader.rest == "...") return left == final_result;
@@ -125,10 +72,9 @@ bool holds(const auto& method, const Numbers& numbers) {
 }
 
 bool is_explained_truly(const Question& question) {
-    constexpr std::array<Fraction, 4> FACTORS{{{1, 100}, {1, 10}, {1, 1}, {10, 1}}};
     const QuestionRecord& record = question.record;
-    const Fraction a = Fraction{record.term1} * FACTORS[static_cast<int>(record.scale1)];
-    const Fraction b = Fraction{record.term2} * FACTORS[static_cast<int>(record.scale2)];
+    const Fraction a = scaled_fraction(record.term1, record.scale1);
+    const Fraction b = scaled_fraction(record.term2, record.scale2);
 
     Numbers numbers;
     switch (record.operation) {
