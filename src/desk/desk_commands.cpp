@@ -76,6 +76,24 @@ void offer_shared_results_for_deletion() {
     }
 }
 
+Text save_question() {
+    return "Voulez-vous sauvegarder " + copy_desk_name_without_extension() + " (O/N) ?";
+}
+
+bool save_modified_desk() {
+    set_mouse_shape(PointerShape::hourglass);
+    const bool saved = write_desk_list_file() &&
+                       save_desk_file(desk().home_dir, desk().name) == SaveOutcome::saved;
+    set_mouse_shape(PointerShape::arrow);
+    if (!saved) {
+        message_box("Bureau non sauvegardé !");
+        return false;
+    }
+    desk().modified = false;
+    update_results_menu();
+    return true;
+}
+
 }  // namespace
 
 void load_start_up_desk() {
@@ -115,21 +133,18 @@ bool ask_save_modified_desk() {
     if (!desk().modified) return true;
     const CriticalErrorWiped wiped;
     set_mouse_shape(PointerShape::arrow);
-    const Text question =
-        "Voulez-vous sauvegarder " + copy_desk_name_without_extension() + " (O/N) ?";
-    if (!is_confirmed(Placement::centred, question, ConfirmResult::confirm)) return true;
+    return !is_confirmed(Placement::centred, save_question(), ConfirmResult::confirm) ||
+           save_modified_desk();
+}
 
-    set_mouse_shape(PointerShape::hourglass);
-    const bool saved = write_desk_list_file() &&
-                       save_desk_file(desk().home_dir, desk().name) == SaveOutcome::saved;
+bool ask_save_before_closing() {
+    if (!desk().modified) return true;
+    const CriticalErrorWiped wiped;
     set_mouse_shape(PointerShape::arrow);
-    if (!saved) {
-        message_box("Bureau non sauvegardé !");
-        return false;
-    }
-    desk().modified = false;
-    update_results_menu();
-    return true;
+    const std::optional<ConfirmResult> answer =
+        answer_or_cancel_dialog(Placement::centred, save_question(), ConfirmResult::confirm);
+    if (!answer) return false;
+    return answer == ConfirmResult::cancel || save_modified_desk();
 }
 
 void delete_chosen_results() {

@@ -16,6 +16,9 @@ bool run_desk_file_selector(SelectorMode mode);
 
 // Offers to save a modified desk. False when the save was wanted and failed.
 bool ask_save_modified_desk();
+// Offers to save a modified desk before the window closes. True when the program may end: the
+// desk is saved, or was let go with "non". Cancelling, or a save that fails, keeps the program.
+bool ask_save_before_closing();
 
 void edit_parameters_dialog(ParameterSetId set);
 

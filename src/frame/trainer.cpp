@@ -92,11 +92,12 @@ void open_main_screen() {
     trainer.draw_main_screen();
 }
 
-// Returns when the desk had to be saved and could not be.
+// Returns when the question was cancelled, or the desk had to be saved and could not be. The
+// program then goes on, and a later close asks again.
 void obey_close_request() {
     const keyboard::CloseRequestsIgnored only_one;
     flush_events();
-    if (ask_save_modified_desk()) leave_program(ExitCode::ok);
+    if (ask_save_before_closing()) leave_program(ExitCode::ok);
 }
 
 // The shortcut of an item that is off, or of none, does nothing; as the first key of a free entry

@@ -10,6 +10,7 @@ constexpr std::size_t BUFFER_SIZE = 64;
 std::deque<KeyPress> waiting;
 bool closing = false;
 bool ignoring_close = false;
+bool dropping_repeats = false;  // until a key is pressed anew
 
 }  // namespace
 
@@ -25,10 +26,6 @@ bool close_requested() {
     return closing;
 }
 
-void drop_waiting_keys() {
-    waiting.clear();
-}
-
 CloseRequestsIgnored::CloseRequestsIgnored() {
     closing = false;
     ignoring_close = true;
@@ -39,11 +36,18 @@ CloseRequestsIgnored::~CloseRequestsIgnored() {
     ignoring_close = false;
 }
 
+void drop_waiting_keys() {
+    waiting.clear();
+    dropping_repeats = true;
+}
+
 void receive(const host::Input& input) {
     if (input.kind == host::Input::Kind::close) {
         closing = !ignoring_close;
         return;
     }
+    if (input.repeated && dropping_repeats) return;
+    dropping_repeats = false;
     // A held key repeats faster than the tick takes keys, and must not run on after its release.
     if (input.repeated && !waiting.empty()) return;
     if (waiting.size() < BUFFER_SIZE) waiting.push_back({input.key, input.shift_flags});

@@ -19,9 +19,6 @@ std::optional<KeyPress> read_key();
 
 bool close_requested();
 
-// Forgets the keys waiting; a close request stands.
-void drop_waiting_keys();
-
 // Withdraws the close request and ignores new ones for as long as it lives: a second click on the
 // window's button must not answer the question that the first one raised.
 class CloseRequestsIgnored {
@@ -31,6 +28,10 @@ public:
     CloseRequestsIgnored(const CloseRequestsIgnored&) = delete;
     CloseRequestsIgnored& operator=(const CloseRequestsIgnored&) = delete;
 };
+
+// Drops the keys waiting, and the repeats of a key that is still held: they were meant for what was
+// on the screen before. A close request stays.
+void drop_waiting_keys();
 
 // Takes a key or a close request from the host.
 void receive(const host::Input& input);

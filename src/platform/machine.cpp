@@ -23,9 +23,7 @@ Milliseconds next_tick{};
 Milliseconds delayed_since_tick{};
 int idle_turns = 0;
 
-void nap(Milliseconds duration) {
-    if (graphics_running) refresh_display();
-    host::sleep(duration);
+void take_inputs() {
     if (!graphics_running) return;
     while (const auto input = host::next_input()) {
         if (input->kind == host::Input::Kind::mouse) {
@@ -34,6 +32,12 @@ void nap(Milliseconds duration) {
             keyboard::receive(*input);
         }
     }
+}
+
+void nap(Milliseconds duration) {
+    if (graphics_running) refresh_display();
+    host::sleep(duration);
+    take_inputs();
 }
 
 // Ticks missed during a stall are not made up for: their keys would come in a burst, and the
@@ -89,6 +93,12 @@ void delay(Milliseconds duration) {
         delayed_since_tick += slice;
         if (delayed_since_tick >= TICK_PERIOD) tick_if_due();
     }
+}
+
+void drop_pending_input() {
+    take_inputs();
+    keyboard::drop_waiting_keys();
+    mouse_driver::drop_pending_changes();
 }
 
 void sound(int hertz, Milliseconds duration) {

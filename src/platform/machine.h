@@ -28,6 +28,9 @@ void idle_turn();
 // One turn of any other polling loop, such as a menu or a held button: about 10 ms.
 void poll_pause();
 void delay(Milliseconds duration);
+// Drops the keys and the changes of the buttons that the host has handed over and the tick has not
+// taken yet. A request to close the window stays.
+void drop_pending_input();
 // Sounds the speaker and waits meanwhile.
 void sound(int hertz, Milliseconds duration);
 

@@ -13,6 +13,7 @@ struct Driver {
     MouseState reported;             // lags behind while button changes are pending
     std::deque<MouseState> pending;  // each with the place where it happened
     bool placed_by_program = false;  // `reported` stands until the mouse moves
+    std::optional<PressMark> last_press;
     PixelRect limits = SCREEN_RECT;
     const CursorShape* current_shape = nullptr;
     bool visible = false;
@@ -55,6 +56,9 @@ MouseState read() {
 
 void receive(const host::Input& input) {
     const bool buttons_changed = input.buttons != driver.real.buttons;
+    if ((input.buttons & ~driver.real.buttons) != 0) {
+        driver.last_press = PressMark{host::now(), input.position.value_or(NO_POINTER)};
+    }
     driver.real = {input.position.value_or(NO_POINTER), input.buttons};
     driver.placed_by_program = false;
 
@@ -64,6 +68,16 @@ void receive(const host::Input& input) {
     driver.pending.push_back(driver.real);
 }
 
+void drop_pending_changes() {
+    driver.pending.clear();
+    driver.reported.buttons = driver.real.buttons;
+    if (!driver.placed_by_program) driver.reported.position = driver.real.position;
+}
+
+std::optional<PressMark> last_press() {
+    return driver.last_press;
+}
+
 void advance_buttons() {
     if (!driver.pending.empty()) {
         driver.reported = driver.pending.front();
@@ -71,12 +85,6 @@ void advance_buttons() {
     } else if (!driver.placed_by_program) {
         driver.reported = driver.real;
     }
-}
-
-void drop_pending_changes() {
-    driver.pending.clear();
-    if (!driver.placed_by_program) driver.reported.position = driver.real.position;
-    driver.reported.buttons = driver.real.buttons;
 }
 
 std::optional<Pointer> visible_pointer() {

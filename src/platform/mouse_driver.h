@@ -21,6 +21,12 @@ struct MouseState {
     int buttons = 0;
 };
 
+// When and where a button last went down.
+struct PressMark {
+    host::Milliseconds time{};
+    Point position = NO_POINTER;
+};
+
 // Sixteen rows, most significant bit leftmost. The screen is ANDed with the first mask, then
 // exclusive-ored with the second.
 struct CursorShape {
@@ -42,10 +48,11 @@ MouseState read();
 
 // Takes a mouse change from the host.
 void receive(const host::Input& input);
+// Forgets the changes of the buttons that have not shown yet: from now on they are as they are.
+void drop_pending_changes();
+std::optional<PressMark> last_press();
 // Lets the next change of the buttons show. Called once a tick, so that no tap is too short to see.
 void advance_buttons();
-// Forgets the changes not shown yet: `read` gives the buttons as they are now.
-void drop_pending_changes();
 
 struct Pointer {
     const CursorShape* shape = nullptr;

@@ -43,10 +43,19 @@ ConfirmResult other_than(ConfirmResult choice) {
 
 constexpr int QUESTION_ROW = 2;
 
-void draw_confirm_choice(const DialogLayout& layout, int column, ConfirmResult choice) {
-    draw_confirm_button(layout, other_than(choice), false);
-    draw_confirm_button(layout, choice, true);
-    put_text_coloured_at(Colour::white, column, QUESTION_ROW,
+struct Question {
+    DialogLayout layout;
+    int choice_column = 0;
+    // ANNULER gives no answer at all, and CONFIRMER takes the answer shown.
+    bool cancellable = false;
+};
+
+// The button drawn pressed is the one that Enter stands for.
+void draw_confirm_choice(const Question& question, ConfirmResult choice) {
+    const ConfirmResult enter_button = question.cancellable ? ConfirmResult::confirm : choice;
+    draw_confirm_button(question.layout, other_than(enter_button), false);
+    draw_confirm_button(question.layout, enter_button, true);
+    put_text_coloured_at(Colour::white, question.choice_column, QUESTION_ROW,
                          choice == ConfirmResult::confirm ? "OUI" : "NON");
 }
 
@@ -57,18 +66,22 @@ ConfirmResult choice_after(const Event& event, ConfirmResult choice) {
     return choice;
 }
 
-ConfirmResult run_confirm_loop(const DialogLayout& layout, int choice_column,
-                               ConfirmResult choice) {
-    draw_confirm_choice(layout, choice_column, choice);
+// Empty when the question was cancelled.
+std::optional<ConfirmResult> run_confirm_loop(const Question& question, ConfirmResult choice) {
+    draw_confirm_choice(question, choice);
+    EarlierInput earlier = drop_earlier_input();
     Event event;
     while (true) {
-        if (get_event_shortcuts(event) != ReadResult::event) continue;
+        if (get_event_shortcuts(event) != ReadResult::event || !is_fresh(event, earlier)) continue;
         if (event.key() == Key::enter) return choice;
-        if (event.key() == Key::escape) return ConfirmResult::cancel;
+        if (event.key() == Key::escape) return std::nullopt;
 
-        const std::optional<ConfirmResult> clicked = layout.button_pressed(event);
+        const std::optional<ConfirmResult> clicked = question.layout.button_pressed(event);
+        if (clicked && question.cancellable) {
+            return clicked == ConfirmResult::confirm ? std::optional(choice) : std::nullopt;
+        }
         choice = clicked.value_or(choice_after(event, choice));
-        draw_confirm_choice(layout, choice_column, choice);
+        draw_confirm_choice(question, choice);
         if (clicked) return choice;
     }
 }
@@ -77,6 +90,30 @@ DialogSpec confirm_dialog_spec(const Text& question) {
     constexpr int RIGHT_COLUMN = 73;
     const int width = std::max(question.length() + 12, 30);
     return {.col = RIGHT_COLUMN - width, .row = 20, .width = width, .height = 8};
+}
+
+std::optional<ConfirmResult> ask(Placement placement, const Text& text, ConfirmResult initial,
+                                 bool cancellable) {
+    const DialogSpec spec = confirm_dialog_spec(text);
+    const OpenWindow window =
+        placement == Placement::centred ? open_dialog_centred(spec) : open_dialog_at(spec);
+    const CellRect box = window.rect();
+
+    draw_inset_box(cell_rect_to_pixels({box.left + 2, box.top + 1, box.right - 2, box.top + 3}),
+                   PLAIN_BOX);
+    const int text_column = (spec.width - text.length()) / 2 - 2;
+    put_text_coloured_at(Colour::white, text_column, QUESTION_ROW, text);
+
+    const int gap = (spec.width - 20) / 3;
+    const int button_row = spec.height - 3;
+    const Question question{
+        .layout = draw_confirm_cancel_pair(box, {2 * gap + 11, button_row, gap, button_row}),
+        .choice_column = text_column + text.length() + 1,
+        .cancellable = cancellable};
+
+    const std::optional<ConfirmResult> choice = run_confirm_loop(question, initial);
+    set_mouse_shape(PointerShape::arrow);
+    return choice;
 }
 
 }  // namespace
@@ -135,25 +172,12 @@ void draw_confirm_or_cancel_button(const DialogLayout& layout, ConfirmResult whi
 }
 
 ConfirmResult confirm_dialog(Placement placement, const Text& question, ConfirmResult initial) {
-    const DialogSpec spec = confirm_dialog_spec(question);
-    const OpenWindow window =
-        placement == Placement::centred ? open_dialog_centred(spec) : open_dialog_at(spec);
-    const CellRect box = window.rect();
+    return ask(placement, question, initial, false).value_or(ConfirmResult::cancel);
+}
 
-    draw_inset_box(cell_rect_to_pixels({box.left + 2, box.top + 1, box.right - 2, box.top + 3}),
-                   PLAIN_BOX);
-    const int question_column = (spec.width - question.length()) / 2 - 2;
-    put_text_coloured_at(Colour::white, question_column, QUESTION_ROW, question);
-
-    const int gap = (spec.width - 20) / 3;
-    const int button_row = spec.height - 3;
-    const DialogLayout layout =
-        draw_confirm_cancel_pair(box, {2 * gap + 11, button_row, gap, button_row});
-
-    const ConfirmResult choice =
-        run_confirm_loop(layout, question_column + question.length() + 1, initial);
-    set_mouse_shape(PointerShape::arrow);
-    return choice;
+std::optional<ConfirmResult> answer_or_cancel_dialog(Placement placement, const Text& question,
+                                                     ConfirmResult initial) {
+    return ask(placement, question, initial, true);
 }
 
 }  // namespace brindolet

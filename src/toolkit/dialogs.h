@@ -71,5 +71,9 @@ enum class Placement { centred, lower_right };
 
 // Asks a question that ends in "(O/N) ?". Esc answers no.
 ConfirmResult confirm_dialog(Placement placement, const Text& question, ConfirmResult initial);
+// Asks a question whose "no" is an answer of its own: CONFIRMER and Enter take the answer shown,
+// which O, N and the arrows change. ANNULER and Esc give none.
+std::optional<ConfirmResult> answer_or_cancel_dialog(Placement placement, const Text& question,
+                                                     ConfirmResult initial);
 
 }  // namespace brindolet

@@ -1,5 +1,6 @@
 #include "toolkit/event_queue.h"
 
+#include <cstdlib>
 #include <deque>
 
 #include "platform/keyboard.h"
@@ -9,6 +10,8 @@ namespace brindolet {
 namespace {
 
 constexpr std::size_t QUEUE_SIZE = 20;
+constexpr Milliseconds DOUBLE_CLICK_TIME{500};
+constexpr int DOUBLE_CLICK_REACH = 4;  // pixels in each direction
 
 struct EventQueue {
     bool poll_mouse = false;
@@ -74,12 +77,26 @@ void put_back_event(const Event& event) {
     if (queue.slots.size() > QUEUE_SIZE) queue.slots.pop_back();
 }
 
-void drop_earlier_input() {
-    poll_pause();
-    keyboard::drop_waiting_keys();
-    mouse_driver::drop_pending_changes();
-    queue.last_buttons = mouse_driver::read().buttons;  // a button held since then is no press
+EarlierInput drop_earlier_input() {
+    poll_pause();  // shows what now stands there: input from here on is meant for it
+    drop_pending_input();
     flush_events();
+    // A button that is still held was pressed before.
+    queue.last_buttons = mouse_driver::read().buttons;
+    return {mouse_driver::last_press()};
+}
+
+bool is_fresh(const Event& event, EarlierInput& earlier) {
+    if (event.type != EventType::press) return true;
+    const Milliseconds now = clock_time();
+    const auto doubles = [&](const PressMark& press) {
+        return now - press.time < DOUBLE_CLICK_TIME &&
+               std::abs(event.position.x - press.position.x) <= DOUBLE_CLICK_REACH &&
+               std::abs(event.position.y - press.position.y) <= DOUBLE_CLICK_REACH;
+    };
+    const bool fresh = !earlier.last_press || !doubles(*earlier.last_press);
+    earlier.last_press = fresh ? std::nullopt : std::optional(PressMark{now, event.position});
+    return fresh;
 }
 
 KeyboardClaim::KeyboardClaim() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -47,9 +48,17 @@ void flush_events();
 // Makes `event` the next one taken, before those queued: a wait that a key has ended hands that key
 // on when it was meant for what follows.
 void put_back_event(const Event& event);
-// Shows the screen, then drops what is queued and what the keyboard and the mouse still hold for
-// the tick: whatever the user did before seeing what stands there now.
-void drop_earlier_input();
+// What a question on the screen must not take for its answer: the keys and presses that came
+// before it, and the end of a double click that began before it.
+struct EarlierInput {
+    std::optional<PressMark> last_press;
+};
+// Shows the screen, then drops every key and press on its way: whatever the user did before seeing
+// what stands there now. Remembers the last press.
+EarlierInput drop_earlier_input();
+// False for a press so soon after the earlier one, and so near it, that the two make a double
+// click. That press becomes the earlier one, so that a triple click is dropped whole.
+bool is_fresh(const Event& event, EarlierInput& earlier);
 
 // While it lives, the tick leaves the keys in the keyboard buffer for the menu loop to read.
 class KeyboardClaim {

@@ -27,13 +27,6 @@ ReadResult with_shortcuts(Event& event) {
     return event.type == EventType::nothing ? ReadResult::nothing : ReadResult::event;
 }
 
-// Backspace and Ctrl+H have the same character, but not the same scan code.
-ReadResult with_shortcuts_but_backspace(Event& event) {
-    const bool is_backspace =
-        event.type == EventType::key && event.code == key_word(Key::backspace);
-    return is_backspace ? ReadResult::event : with_shortcuts(event);
-}
-
 }  // namespace
 
 ReadResult get_event(Event& event) {
@@ -61,12 +54,12 @@ ReadResult get_event_mouse_menu(Event& event) {
     if (event.type == EventType::press && is_event_on_menu_bar(event)) {
         return track_menu_with_mouse(event);
     }
-    return with_shortcuts_but_backspace(event);
+    return with_shortcuts(event);
 }
 
 ReadResult get_event_shortcuts(Event& event) {
     event = dequeue_event();
-    return with_shortcuts_but_backspace(event);
+    return with_shortcuts(event);
 }
 
 Event wait_enter_or_click() {

@@ -20,9 +20,9 @@ ReadResult get_event(Event& event);
 // For answers. Drains. Without `allow_menu`, going to the bar sets the menus idle and gives an
 // event of type `cancelled`. A menu left without a choice gives `nothing`.
 ReadResult get_exercise_event(Event& event, bool allow_menu);
-// For fields. Drains. Only a press on the bar opens the menus. Backspace stays a key.
+// For fields. Drains. Only a press on the bar opens the menus.
 ReadResult get_event_mouse_menu(Event& event);
-// For dialogs. Only shortcuts give commands. Backspace stays a key.
+// For dialogs. Only shortcuts give commands.
 ReadResult get_event_shortcuts(Event& event);
 
 // Waits for a key, a press, or the pointer on the menu bar, and gives that event.

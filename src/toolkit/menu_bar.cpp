@@ -155,10 +155,12 @@ std::optional<int> find_menu_at_x(Point pointer) {
 }
 
 void apply_menu_shortcut(Event& event) {
-    // Ctrl makes a letter into its rank in the alphabet; Backspace, Tab and Enter count as theirs.
+    // Ctrl makes a letter into its rank in the alphabet. Backspace, Tab and Enter type the ranks of
+    // H, I and M too, but on keys of their own, and they keep their meaning.
     const int rank = static_cast<unsigned char>(event.character());
     if (rank < 1 || rank > 'Z' - 'A' + 1 || menu_bar.empty()) return;
     const auto letter = static_cast<char>('A' + rank - 1);
+    if (event.code != ctrl_key_word(letter)) return;
 
     if (letter == TEACHER_LOCK_LETTER) {
         toggle_teacher_lock();

@@ -74,6 +74,7 @@ bool is_event_on_menu_bar(const Event& event);
 std::optional<int> find_menu_at_x(Point pointer);
 
 // Turns the Ctrl key of an enabled item into its command, and the teacher's lock key into nothing.
+// Backspace, Tab and Enter stay keys, though they type the characters of Ctrl+H, Ctrl+I and Ctrl+M.
 void apply_menu_shortcut(Event& event);
 
 }  // namespace brindolet

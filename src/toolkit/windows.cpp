@@ -130,7 +130,10 @@ Event message_box(const Text& message) {
         set_text_fg(Colour::white);
         put_text_centred(line, 1);
         show_help_line(WAIT_HELP);
-        event = wait_enter_or_click();
+        EarlierInput earlier = drop_earlier_input();
+        do {
+            event = wait_enter_or_click();
+        } while (!is_fresh(event, earlier));
     }
     show_help_line("");
     return event;

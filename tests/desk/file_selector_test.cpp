@@ -258,6 +258,7 @@ TEST(FileSelector, DeletesADeskByMouseAndLeavesItsResultsAndTheDeskInMemory) {
     remove.click(*find_text("CM2.ZEP"));
     remove.click(*find_text("CONFIRMER"));
     ASSERT_SHOWS("Confirmez-vous l'effacement de ce bureau (O/N) ?");
+    remove.wait(1s);  // a click on the same place at once would end a double click
     remove.click(*find_text("CONFIRMER"));
 
     EXPECT_EQ(remove.answer(), true);

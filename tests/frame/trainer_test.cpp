@@ -1,6 +1,7 @@
 #include "arithmetic/trainer.h"
 
 #include "desk/desk.h"
+#include "desk/desk_commands.h"
 #include "support/session.h"
 #include "toolkit/help_line.h"
 
@@ -84,6 +85,56 @@ TEST_F(Frame, WithoutItsFontItSaysSoAndEndsWithCodeFour) {
     EXPECT_EQ(world().exit_code, 4);
 }
 
+TEST_F(Frame, OnTheMainScreenBackspacePrintsNothingButCtrlHPrints) {
+    Session session(trainer);
+    session.press(Key::enter);
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
+    update_results_menu();
+    for (const Key key : {Key::backspace, Key::escape}) session.press(key);
+    EXPECT_EQ(world().printed, "");
+    session.press_ctrl('H');
+    EXPECT_NE(world().printed.find("Zoé"), std::string::npos) << world().printed;
+}
+
+TEST_F(Frame, TheSelectorsQuestionsWaitForWhatComesAfterThem) {
+    write_file(program_folder() / "CM2.ZEP", read_file(program_folder() / "DEFAUT.ZEP"));
+    Session session(trainer);
+    session.press(Key::enter);
+    const auto type_name = [&](const Text& name) {
+        for (int i = 0; i < 12; ++i) session.press(Key::backspace);
+        session.type(name);
+    };
+    const auto double_click = [&](Point point) {
+        for (const int buttons : {LEFT_BUTTON, 0, LEFT_BUTTON, 0}) {
+            session.send({.kind = host::Input::Kind::mouse, .position = point, .buttons = buttons});
+            session.wait(90ms);
+        }
+    };
+    const auto expect_asked = [&](const Text& question) {
+        session.wait(1s);
+        EXPECT_SHOWS(question + " NON");
+        session.press(Key::escape);
+        EXPECT_FALSE(shows(question));
+    };
+
+    session.press_ctrl('K');
+    session.click(*find_text("CM2.ZEP"));
+    double_click(*find_text("CONFIRMER"));
+    expect_asked("Confirmez-vous l'effacement de ce bureau (O/N) ?");
+
+    session.press_ctrl('K');
+    type_name("CM2");
+    for (const char key : Text("\ro\r")) session.send({.key = key_word(key)});
+    expect_asked("Confirmez-vous l'effacement de ce bureau (O/N) ?");
+    EXPECT_TRUE(exists(program_folder() / "CM2.ZEP"));
+
+    session.press_ctrl('W');
+    type_name("CM3");
+    double_click(*find_text("CONFIRMER"));
+    expect_asked("Voulez-vous recopier DEFAUT.ZEP dans CM3.ZEP (O/N) ?");
+    EXPECT_FALSE(exists(program_folder() / "CM3.ZEP"));
+}
+
 TEST_F(Frame, TheAboutBoxLeavesTheNamePromptAsItWas) {
     Session session(trainer);
     session.press(Key::enter);
@@ -134,6 +185,60 @@ TEST_F(Frame, ClosingTheWindowKeepsTheRunningExercisesResult) {
     EXPECT_EQ(result.name + result.time_text + result.date_text + result.duration_text,
               "Exercice 1   14:3005\\03\\94arrêt");
     EXPECT_EQ(read_file(program_folder() / "DEFAUT.RZE").size(), 2 + 152);
+}
+
+// How a teacher may answer the question that the window's close button asks.
+struct CloseAnswer {
+    const char* what;
+    std::function<void(Session&)> give;
+    bool leaves;
+    bool saves;
+};
+
+TEST_F(Frame, ClosingTheWindowLeavesWithoutSavingOnlyOnNonConfirmed) {
+    const auto click = [](const char* button) {
+        return [button](Session& session) { session.click(*find_text(button)); };
+    };
+    const std::vector<CloseAnswer> answers{
+        {"ANNULER", click("ANNULER"), false, false},
+        {"Esc", [](Session& session) { session.press(Key::escape); }, false, false},
+        {"NON and CONFIRMER",
+         [&](Session& session) {
+             session.type("n");
+             click("CONFIRMER")(session);
+         },
+         true, false},
+        {"NON and Enter", [](Session& session) { session.type("n\r"); }, true, false},
+        {"OUI and CONFIRMER", click("CONFIRMER"), true, true},
+    };
+    const Text question = "Voulez-vous sauvegarder DEFAUT (O/N) ?";
+    const Path results_file = program_folder() / "DEFAUT.RZE";
+    for (const CloseAnswer& answer : answers) {
+        remove_file(results_file);
+        in_own_process([&] {
+            Session session(trainer);
+            session.press(Key::enter);
+            desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
+            desk().modified = true;
+            session.close_window();
+            ASSERT_TRUE(session.wait_for(question + " OUI")) << screen_text();
+            answer.give(session);
+            session.wait(1s);
+            EXPECT_EQ(session.ended(), answer.leaves) << answer.what;
+            EXPECT_EQ(exists(results_file), answer.saves) << answer.what;
+            if (answer.leaves) return;
+
+            EXPECT_FALSE(shows(question)) << answer.what;
+            session.press_ctrl('D');
+            EXPECT_SHOWS("Tapez votre nom :");
+            session.press(Key::escape);
+            session.close_window();
+            ASSERT_TRUE(session.wait_for(question)) << answer.what;
+            session.type("n\r");
+            EXPECT_TRUE(session.ended()) << answer.what;
+            EXPECT_FALSE(exists(results_file)) << answer.what;
+        });
+    }
 }
 
 TEST_F(Frame, TheWindowStaysOpenWhenItsLastSaveFails) {

@@ -1,4 +1,5 @@
 #include "desk/desk.h"
+#include "desk/desk_commands.h"
 #include "numberwords/pupil.h"
 #include "numberwords/settings.h"
 #include "numberwords/trainer.h"
@@ -364,6 +365,18 @@ TEST_F(Tolba, ClosingTheWindowInALessonKeepsItsResultAndOffersToSave) {
     session.close_window();
     EXPECT_TRUE(session.wait_for("(O/N)")) << screen_text();
     EXPECT_EQ(best_result().wrong_answers, 1);
+}
+
+TEST_F(Tolba, OnTheMainScreenBackspaceAndTabPrintNothingButCtrlHAndCtrlIPrint) {
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 1, .mark = 12});
+    update_results_menu();
+    press({Key::backspace, Key::escape, Key::tab, Key::escape});
+    EXPECT_EQ(world().printed, "");
+    for (const char letter : {'H', 'I'}) {
+        world().printed.clear();
+        session.press_ctrl(letter);
+        EXPECT_NE(world().printed.find("Zoé"), std::string::npos) << letter;
+    }
 }
 
 TEST_F(Tolba, OpeningADeskBringsBackItsExerciseType) {

@@ -108,23 +108,38 @@ TEST_F(Input, APointerOutsideTheWindowIsNotOnTheBar) {
     EXPECT_TRUE(session.ended());
 }
 
-TEST_F(Input, BackspaceIsAShortcutInTheMainLoopOnly) {
-    enable_results_items();
-    auto read = get_event;
+TEST_F(Input, ErasingKeysStayKeysInEveryReaderWhileCtrlLettersGiveCommands) {
+    // Backspace, Tab and Enter type the characters of Ctrl+H, Ctrl+I and Ctrl+M.
+    clear_menu_bar();
+    add_menu({"Touches", {{"Hache", "", 'H'}, {"Ile", "", 'I'}, {"Mer", "", 'M'}}});
+    using Reader = ReadResult (*)(Event&);
+    const std::array<Reader, 4> readers{
+        get_event, [](Event& event) { return get_exercise_event(event, true); },
+        get_event_mouse_menu, get_event_shortcuts};
+    const std::vector<Key> erasing{Key::backspace, Key::tab, Key::enter, Key::escape};
+    const std::vector<Command> ctrl_letters{command_of(MenuId::exercises, 1),
+                                            command_of(MenuId::exercises, 2),
+                                            command_of(MenuId::exercises, 3)};
+
+    Reader read = readers[0];
+    std::vector<Key> keys;
     Session session([&] {
         for (Event event;;) {
-            read(event);
-            if (event.type == EventType::command) typed += "command ";
-            if (event.key() == Key::backspace) typed += "key ";
+            if (read(event) != ReadResult::event) continue;
+            if (event.type == EventType::command) commands.push_back(event.command);
+            if (event.type == EventType::key) keys.push_back(event.key());
         }
     });
-    for (const auto reader : {get_event, get_event_mouse_menu, get_event_shortcuts}) {
-        read = reader;
+    for (std::size_t reader = 0; reader < readers.size(); ++reader) {
+        read = readers[reader];
         session.wait(50ms);
-        session.press(Key::backspace);
+        keys.clear();
+        commands.clear();
+        for (const Key key : erasing) session.press(key);
+        for (const char letter : {'H', 'I', 'M'}) session.press_ctrl(letter);
+        EXPECT_EQ(keys, erasing) << "reader " << reader;
+        EXPECT_EQ(commands, ctrl_letters) << "reader " << reader;
     }
-    session.press_ctrl('H');
-    EXPECT_EQ(typed, "command key key command ");
 }
 
 }  // namespace

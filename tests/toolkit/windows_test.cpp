@@ -81,6 +81,66 @@ TEST_F(Windows, AQuestionIsAnsweredByKeysOrButtons) {
     EXPECT_EQ(answers, (std::vector{cancel, confirm, cancel, cancel, confirm, confirm, cancel}));
 }
 
+// Input that the user gave before a question appeared: the first of it sets the question going.
+struct EarlyInput {
+    const char* what;
+    std::function<void(Session&, Point button)> give;
+};
+
+const std::vector<EarlyInput> EARLY_INPUTS{
+    {"keys typed ahead",
+     [](Session& session, Point) {
+         for (const char key : Text("xo\r")) session.send({.key = key_word(key)});
+     }},
+    {"a double click begun before",
+     [](Session& session, Point button) {
+         for (const int buttons : {LEFT_BUTTON, 0, LEFT_BUTTON, 0}) {
+             session.send(
+                 {.kind = host::Input::Kind::mouse, .position = button, .buttons = buttons});
+             session.wait(buttons == 0 ? 200ms : 80ms);
+         }
+     }},
+    {"a held Enter",
+     [](Session& session, Point) {
+         session.send({.key = key_word(Key::enter)});
+         for (int repeat = 0; repeat < 10; ++repeat) {
+             session.wait(40ms);
+             session.send({.key = key_word(Key::enter), .repeated = true});
+         }
+     }},
+};
+
+TEST_F(Windows, AQuestionOrAMessageAnswersOnlyWhatCameAfterIt) {
+    const Point confirm_button = cell_centre(65, 26);
+    for (const bool is_question : {true, false}) {
+        for (const EarlyInput& early : EARLY_INPUTS) {
+            in_own_process([&] {
+                std::optional<ConfirmResult> answer;
+                Session session([&] {
+                    Event event;
+                    while (get_event_shortcuts(event) != ReadResult::event) continue;
+                    delay(150ms);  // the work that the first input started
+                    if (is_question) {
+                        answer = confirm_dialog(Placement::lower_right, "Effacer (O/N) ?",
+                                                ConfirmResult::cancel);
+                    } else {
+                        message_box("Erreur d'écriture !");
+                    }
+                });
+                early.give(session, confirm_button);
+                session.wait(1s);
+                EXPECT_FALSE(session.ended()) << early.what;
+                EXPECT_SHOWS(is_question ? "Effacer (O/N) ? NON" : "Erreur d'écriture !");
+
+                session.click(confirm_button);
+                EXPECT_TRUE(session.ended()) << early.what;
+                EXPECT_EQ(answer,
+                          is_question ? std::optional(ConfirmResult::confirm) : std::nullopt);
+            });
+        }
+    }
+}
+
 TEST_F(Windows, TheButtonBarActsUntilItIsLeftAndOffersToLeaveOnceItsWorkIsDone) {
     const ButtonBar bar{{{100, 200, 200, 230}, "IMPRIME"}, {{220, 200, 320, 230}, "SUITE"}};
     int acted = 0;

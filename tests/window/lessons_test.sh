@@ -49,6 +49,27 @@ test_single_station_lesson_saved_on_closing_the_window() {
     expect_equal "$(results_in école/DEFAUT.RKI)" 'Hugo 20'
 }
 
+test_closing_the_window_cancelled_then_left_without_saving() {
+    install_package network_vask vask
+    set_question_count vask/DEFAUT.ZEP 2
+    start_desktop
+    start vask/vask
+    reach_main_screen vask/vask
+    play_lesson ctrl+d Zoé solve_product
+
+    onlooker close
+    wait_until shows 'Voulez-vous sauvegarder DEFAUT \(O/N\) \? OUI'
+    xdotool key Escape
+    wait_until not shows 'Voulez-vous sauvegarder'
+    play_lesson ctrl+d Léo solve_product
+
+    onlooker close
+    wait_until shows 'Voulez-vous sauvegarder'
+    xdotool key n Return
+    expect_exit 0
+    [[ ! -e vask/DEFAUT.RZE ]] || fail "the results were saved"
+}
+
 test_two_network_stations_save_into_one_desk() {
     install_package network_tolba server
     set_question_count server/DEFAUT.KIB 2
