@@ -79,13 +79,13 @@ void offer_shared_results_for_deletion() {
 }  // namespace
 
 void load_start_up_desk() {
-    const std::optional<Text> name = read_desk_list_file();
-    if (!name) {
+    const DeskListReading list = read_desk_list_file();
+    if (!list.name) {
         message_box("Utilisation impossible. Fichier " + upper_case(desk_format().list_file) +
-                    " non trouvé !");
+                    (list.missing ? " non trouvé !" : " illisible !"));
         abandon_program(ExitCode::ok);
     }
-    const bool loaded = load_desk_file(program().program_dir, *name);
+    const bool loaded = load_desk_file(program().program_dir, *list.name);
     set_mouse_shape(PointerShape::arrow);
     if (loaded) return;
     message_box("Bureau absent ! Chargement du résident.");

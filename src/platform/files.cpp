@@ -44,6 +44,17 @@ bool same_name(const std::string& a, const std::string& b) {
     return std::ranges::equal(a, b, [](char x, char y) { return upper_case(x) == upper_case(y); });
 }
 
+OpenError open_error(int cause) {
+    switch (cause) {
+        case ENOENT:
+        case ENOTDIR: return OpenError::missing;
+        case EACCES:
+        case EPERM:
+        case EROFS: return OpenError::refused;
+        default: return OpenError::other;
+    }
+}
+
 int open_flags(Access access) {
     // Without O_NONBLOCK, a pipe that bears a desk's name would hang the program.
     constexpr int ALWAYS = O_CLOEXEC | O_NONBLOCK;
@@ -118,7 +129,7 @@ File::File(const Path& path, Access access, Sharing sharing)
     : path_(resolve_path(path)), sharing_(sharing) {
     descriptor_ = open(path_.c_str(), open_flags(access), ORDINARY_FILE);
     if (descriptor_ < 0) {
-        error_ = errno == ENOENT || errno == ENOTDIR ? OpenError::missing : OpenError::other;
+        error_ = open_error(errno);
         fail(CriticalError::general_failure);
         return;
     }
