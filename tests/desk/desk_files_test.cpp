@@ -106,6 +106,18 @@ TEST(StartUp, TheSingleStationBuildMakesItsListFileAndKeepsItsOwnResults) {
     EXPECT_TRUE(desk().modified);
 }
 
+TEST(StartUp, TheSingleStationBuildGoesOnWhereItMayNotMakeItsListFile) {
+    permissions(program_folder(), std::filesystem::perms(0555));
+    in_own_process([] {
+        become_unprivileged_user();
+        start_desk(tolba::make_single_station_desk_format());
+        Session session(load_start_up_desk);
+        EXPECT_SHOWS("Bureau absent ! Chargement du résident.");
+    });
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(exists(in_folder("burtolba.bur")));
+}
+
 // --- One station ---
 
 TEST(DeskFiles, ASaveComesBackAndAClearedListStaysCleared) {
