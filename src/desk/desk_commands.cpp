@@ -88,7 +88,9 @@ void load_start_up_desk() {
     const bool loaded = load_desk_file(program().program_dir, *list.name);
     set_mouse_shape(PointerShape::arrow);
     if (loaded) return;
-    message_box("Bureau absent ! Chargement du résident.");
+    message_box(desk_file_exists(program().program_dir, *list.name)
+                    ? "Bureau illisible ! Chargement du résident."
+                    : "Bureau absent ! Chargement du résident.");
     load_desk_results();
 }
 

@@ -73,6 +73,32 @@ TEST(StartUp, TheBuiltInDeskTakesOverTheResultsStoredUnderItsName) {
     EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
 }
 
+TEST(StartUp, ADeskThatCannotBeLoadedIsOnlyCalledMissingWhenItIs) {
+    const auto cut_short = [] {
+        write_desk("CM2.ZEP");
+        resize_file(in_folder("CM2.ZEP"), 100);
+    };
+    const auto shut_away = [] {
+        write_desk("CM2.ZEP");
+        permissions(in_folder("CM2.ZEP"), std::filesystem::perms::none);
+    };
+    for (const auto& [lay_out, message] :
+         {std::pair<std::function<void()>, const char*>{[] {}, "Bureau absent !"},
+          {cut_short, "Bureau illisible !"},
+          {shut_away, "Bureau illisible !"}}) {
+        in_own_process([&] {
+            start_desk();
+            write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
+            lay_out();
+            permissions(program_folder(), std::filesystem::perms(0755));
+            become_unprivileged_user();
+            Session session(load_start_up_desk);
+            EXPECT_SHOWS(Text(message) + " Chargement du résident.");
+        });
+    }
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+}
+
 TEST(StartUp, ANetworkEditionEndsWithoutItsListFile) {
     start_desk(tolba::make_desk_format(), SHARED);
     Session session(load_start_up_desk);

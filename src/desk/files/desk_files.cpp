@@ -155,6 +155,12 @@ bool write_desk_list_file() {
     return file.is_open() && file.rewrite(encode_desk_list_file(desk().name), File::Tail::cut);
 }
 
+bool desk_file_exists(const Path& directory, const Text& name) {
+    const Text file_name = remove_spaces(name);
+    return is_valid_desk_name(file_name, desk_format()) &&
+           is_on_disk(directory / file_name.to_utf8());
+}
+
 bool load_desk_file(const Path& directory, const Text& name) {
     const std::optional<DeskFile> file = read_desk_file(directory, remove_spaces(name));
     if (!file) return false;

@@ -21,6 +21,8 @@ DeskListReading read_desk_list_file();
 // Records the name of the desk in memory.
 bool write_desk_list_file();
 
+// Whether `directory` holds a file of that desk name, whatever can be made of it.
+bool desk_file_exists(const Path& directory, const Text& name);
 // Replaces the desk in memory, without asking. A load that fails changes nothing.
 bool load_desk_file(const Path& directory, const Text& name);
 // Reads the results that are stored under the name of the desk in memory.
