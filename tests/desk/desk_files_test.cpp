@@ -394,10 +394,11 @@ struct Classroom {
     DeskFormat (*format)();
     Trainer (*trainer)();
     int stations;
+    std::filesystem::perms folder = std::filesystem::perms(0555);
 };
 
-// The folder as a pupil's account finds it when only the teacher may change it: a desk that the
-// list file names, with two results.
+// The folder as a pupil's account finds it when only the teacher may change its files: a desk that
+// the list file names, with two results.
 void lay_out_read_only_folder(const Classroom& classroom) {
     namespace fs = std::filesystem;
     init_desk(classroom.format());
@@ -407,7 +408,7 @@ void lay_out_read_only_folder(const Classroom& classroom) {
     for (const fs::directory_entry& entry : fs::directory_iterator(program_folder())) {
         if (entry.is_regular_file()) permissions(entry, fs::perms(0444));
     }
-    permissions(program_folder(), fs::perms(0555));
+    permissions(program_folder(), classroom.folder);
 }
 
 std::map<Path, Bytes> folder_content() {
@@ -422,6 +423,8 @@ TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) 
     for (const Classroom& classroom :
          {Classroom{vask::make_desk_format, vask::make_trainer, 1},
           Classroom{vask::make_desk_format, vask::make_trainer, SHARED},
+          Classroom{vask::make_desk_format, vask::make_trainer, SHARED,
+                    std::filesystem::perms::all},
           Classroom{tolba::make_single_station_desk_format, tolba::make_single_station_trainer,
                     1}}) {
         reset_program_folder();
