@@ -1,8 +1,8 @@
 // The copies through which a file is replaced, and what is left of them when a process dies.
 //
 // A copy is locked for writing from its making until it takes the file's place, so a copy that no
-// process locks is a leftover of a save that died, and anybody may remove it. A copy that is removed
-// in the moment before its lock gives way to a new one.
+// process locks is a leftover of a save that died, and anybody may remove it. A copy that is
+// removed in the moment before its lock gives way to a new one.
 #pragma once
 
 #include <optional>
@@ -22,7 +22,7 @@ struct FileCopy {
 // the file is shared.
 std::optional<FileCopy> make_copy(const Path& directory, int file, Sharing sharing);
 
-// Removes the copies in `directory` that no live process holds.
+// Removes the copies in `directory` that no live process holds, as far as this process may.
 void remove_abandoned_copies(const Path& directory);
 
 // Puts the changed entries of `directory` on the disk; false when the disk refused.

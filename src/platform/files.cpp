@@ -217,6 +217,7 @@ File::Replacement File::replace_by_copy(ByteView image) {
     const Path target = fs::canonical(path_, error);
     if (error) return Replacement::not_allowed;
     const Path directory = target.parent_path();
+    remove_abandoned_copies(directory);
     std::optional<FileCopy> copy = make_copy(directory, descriptor_, sharing_);
     if (!copy) return Replacement::not_allowed;
 
@@ -236,7 +237,6 @@ File::Replacement File::replace_by_copy(ByteView image) {
     // Once renamed, the copy's name may already be another process's.
     if (!renamed) unlink(copy->path.c_str());
     close(copy->descriptor);
-    remove_abandoned_copies(directory);
     return outcome;
 }
 

@@ -170,6 +170,17 @@ pid_t save_stopped_at(Step step, int signal, const Path& path) {
     return save;
 }
 
+// A process that ends when the test does, whatever the test has come to, if not before.
+struct KilledAtEnd {
+    pid_t process;
+    void end() {
+        if (process <= 0) return;
+        kill(process, SIGKILL);
+        waitpid(std::exchange(process, 0), nullptr, 0);
+    }
+    ~KilledAtEnd() { end(); }
+};
+
 TEST(Files, ARewriteClearsTheCopiesLeftByDeadSavesButNotThoseOfLiveOnes) {
     using std::filesystem::perms;
     const Path path = program_folder() / "A.RZE";
@@ -180,28 +191,46 @@ TEST(Files, ARewriteClearsTheCopiesLeftByDeadSavesButNotThoseOfLiveOnes) {
             .rewrite(Bytes{content}, File::Tail::cut);
     };
 
+    // Stopped while it writes its copy.
+    KilledAtEnd live{save_stopped_at(Step::copy_written, SIGSTOP, path)};
+    const std::vector<Path> live_copy = copies_in_folder();
+    ASSERT_EQ(live_copy.size(), 1U);
+
     // Killed as soon as its copy exists, before the copy has been given the file's owner and
-    // rights.
+    // rights. It has not taken the other save's copy for a leftover.
     save_stopped_at(Step::copy_made, SIGKILL, path);
-    const std::vector<Path> dead = copies_in_folder();
-    ASSERT_EQ(dead.size(), 1U);
+    std::vector<Path> copies = copies_in_folder();
+    ASSERT_EQ(copies.size(), 2U);
+    const Path dead_copy = copies[0] == live_copy[0] ? copies[1] : copies[0];
     const mode_t umask_bits = umask(0);
     umask(umask_bits);
-    EXPECT_EQ(status(dead[0]).permissions(), perms(0664 & ~umask_bits));
+    EXPECT_EQ(status(dead_copy).permissions(), perms(0664 & ~umask_bits));
 
-    // Stopped while it writes its copy.
-    const pid_t live = save_stopped_at(Step::copy_written, SIGSTOP, path);
-    ASSERT_EQ(copies_in_folder().size(), 2U);
     ASSERT_TRUE(rewrite(3));
-    std::vector<Path> left = copies_in_folder();
-    EXPECT_EQ(left.size(), 1U);
-    EXPECT_FALSE(left.empty() || left[0] == dead[0]);
-
-    kill(live, SIGKILL);
-    waitpid(live, nullptr, 0);
+    EXPECT_EQ(copies_in_folder(), live_copy);
+    live.end();
     ASSERT_TRUE(rewrite(4));
     EXPECT_EQ(copies_in_folder(), std::vector<Path>{});
     EXPECT_EQ(read_file(path), Bytes{4});
+}
+
+// Each pupil has an account of their own, and the whole class may write in the folder.
+TEST(Files, AnyoneWhoRewritesInTheFolderClearsTheCopiesOfOthersDeadSaves) {
+    using std::filesystem::perms;
+    const Path path = program_folder() / "A.RZE";
+    write_file(path, Bytes{1});
+    permissions(path, perms(0666));
+    permissions(program_folder(), perms::all);
+    save_stopped_at(Step::copy_made, SIGKILL, path);
+    ASSERT_EQ(copies_in_folder().size(), 1U);
+    test::in_own_process([&] {
+        test::become_unprivileged_user();
+        EXPECT_TRUE(File(path, Access::read_write, Sharing::unrestricted)
+                        .rewrite(Bytes{3}, File::Tail::cut));
+    });
+    permissions(program_folder(), perms::owner_all);
+    EXPECT_EQ(copies_in_folder(), std::vector<Path>{});
+    EXPECT_EQ(read_file(path), Bytes{3});
 }
 
 TEST(Printer, GetsUtf8WithBothLineEndCharacters) {
