@@ -56,6 +56,17 @@ start() {
     PID=$!
 }
 
+# Starts a program as start does, with the rights of an account that owns nothing, as a pupil's
+# does; root takes those of nobody.
+start_as_pupil() {
+    if ((EUID == 0)); then
+        chmod a+rx "$SCRATCH"
+        start setpriv --reuid=65534 --regid=65534 --clear-groups "$@"
+    else
+        start "$@"
+    fi
+}
+
 stop() {
     kill "$PID"
     wait "$PID" || true

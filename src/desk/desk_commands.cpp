@@ -97,16 +97,18 @@ bool save_modified_desk() {
 }  // namespace
 
 void load_start_up_desk() {
-    const std::optional<Text> name = read_desk_list_file();
-    if (!name) {
+    const DeskListReading list = read_desk_list_file();
+    if (!list.name) {
         message_box("Utilisation impossible. Fichier " + upper_case(desk_format().list_file) +
-                    " non trouvé !");
+                    (list.missing ? " non trouvé !" : " illisible !"));
         abandon_program(ExitCode::ok);
     }
-    const bool loaded = load_desk_file(program().program_dir, *name);
+    const bool loaded = load_desk_file(program().program_dir, *list.name);
     set_mouse_shape(PointerShape::arrow);
     if (loaded) return;
-    message_box("Bureau absent ! Chargement du résident.");
+    message_box(desk_file_exists(program().program_dir, *list.name)
+                    ? "Bureau illisible ! Chargement du résident."
+                    : "Bureau absent ! Chargement du résident.");
     load_desk_results();
 }
 

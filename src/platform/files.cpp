@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <utility>
+
+#include "platform/file_copies.h"
 
 namespace brindolet {
 namespace {
@@ -15,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t ORDINARY_FILE = 0666;
-constexpr mode_t PERMISSION_BITS = 0777;
 
 void (*critical_error_handler)(CriticalError, Device) = nullptr;
 
@@ -42,6 +42,17 @@ bool fail(CriticalError transfer_fault) {
 
 bool same_name(const std::string& a, const std::string& b) {
     return std::ranges::equal(a, b, [](char x, char y) { return upper_case(x) == upper_case(y); });
+}
+
+OpenError open_error(int cause) {
+    switch (cause) {
+        case ENOENT:
+        case ENOTDIR: return OpenError::missing;
+        case EACCES:
+        case EPERM:
+        case EROFS: return OpenError::refused;
+        default: return OpenError::other;
+    }
 }
 
 int open_flags(Access access) {
@@ -86,11 +97,14 @@ bool write_whole(int descriptor, ByteView content) {
     return ftruncate(descriptor, static_cast<off_t>(content.size())) == 0 && fsync(descriptor) == 0;
 }
 
-// False when the copy would shut out somebody who can use the file itself.
-bool give_same_owner_and_rights(int copy, int file) {
-    struct stat status {};
-    return fstat(file, &status) == 0 && fchown(copy, status.st_uid, status.st_gid) == 0 &&
-           fchmod(copy, status.st_mode & PERMISSION_BITS) == 0;
+// A copy that has taken the file's place trades its own lock for the one that the file's sharing
+// asks for. Lowering a lock never fails.
+void keep_own_lock(int descriptor, Sharing sharing) {
+    if (sharing == Sharing::deny_all) return;
+    struct flock whole_file {};
+    whole_file.l_type = sharing == Sharing::deny_write ? F_RDLCK : F_UNLCK;
+    whole_file.l_whence = SEEK_SET;
+    fcntl(descriptor, F_OFD_SETLK, &whole_file);
 }
 
 }  // namespace
@@ -118,7 +132,7 @@ File::File(const Path& path, Access access, Sharing sharing)
     : path_(resolve_path(path)), sharing_(sharing) {
     descriptor_ = open(path_.c_str(), open_flags(access), ORDINARY_FILE);
     if (descriptor_ < 0) {
-        error_ = errno == ENOENT || errno == ENOTDIR ? OpenError::missing : OpenError::other;
+        error_ = open_error(errno);
         fail(CriticalError::general_failure);
         return;
     }
@@ -196,27 +210,33 @@ bool File::rewrite(ByteView content, Tail tail) {
     return fail(CriticalError::write_fault);
 }
 
-// The file is only ever seen whole: old, or new and already locked.
+// The file is only ever seen whole: old, or new and already locked. Success is told once both the
+// content and the folder's new entry for it are on the disk.
 File::Replacement File::replace_by_copy(ByteView image) {
     std::error_code error;
     const Path target = fs::canonical(path_, error);
     if (error) return Replacement::not_allowed;
-    std::string copy_name = (target.parent_path() / ".brindolet-XXXXXX").string();
-    int copy = mkostemp(copy_name.data(), O_CLOEXEC);
-    if (copy < 0) return Replacement::not_allowed;
+    const Path directory = target.parent_path();
+    remove_abandoned_copies(directory);
+    std::optional<FileCopy> copy = make_copy(directory, descriptor_, sharing_);
+    if (!copy) return Replacement::not_allowed;
 
+    bool renamed = false;
     Replacement outcome = Replacement::not_allowed;
-    if (give_same_owner_and_rights(copy, descriptor_) && lock(copy, sharing_) == OpenError::none) {
-        if (!write_whole(copy, image)) {
-            fail(CriticalError::write_fault);
-            outcome = Replacement::failed;
-        } else if (rename(copy_name.c_str(), target.c_str()) == 0) {
-            std::swap(copy, descriptor_);
-            outcome = Replacement::done;
-        }
+    if (!write_whole(copy->descriptor, image)) {
+        fail(CriticalError::write_fault);
+        outcome = Replacement::failed;
+    } else if (rename(copy->path.c_str(), target.c_str()) == 0) {
+        renamed = true;
+        std::swap(copy->descriptor, descriptor_);
+        keep_own_lock(descriptor_, sharing_);
+        outcome = sync_directory(directory) || fail(CriticalError::write_fault)
+                      ? Replacement::done
+                      : Replacement::failed;
     }
-    if (outcome != Replacement::done) unlink(copy_name.c_str());
-    close(copy);
+    // Once renamed, the copy's name may already be another process's.
+    if (!renamed) unlink(copy->path.c_str());
+    close(copy->descriptor);
     return outcome;
 }
 

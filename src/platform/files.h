@@ -27,7 +27,13 @@ enum class Sharing {
     deny_all,    // needs write access
 };
 
-enum class OpenError { none, missing, busy, other };
+enum class OpenError {
+    none,
+    missing,
+    busy,     // another process holds a lock that keeps this one out
+    refused,  // the file or its folder may not be opened in that way: read-only, or not ours
+    other,
+};
 
 // An open file. It is closed, and its lock released, when the object goes or the process dies.
 class File {

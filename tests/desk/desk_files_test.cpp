@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 
+#include "arithmetic/trainer.h"
 #include "desk/desk_fixture.h"
 #include "desk/files/file_images.h"
+#include "singlestation/trainer.h"
 #include "toolkit/device_errors.h"
 
 namespace brindolet::test {
@@ -70,12 +73,47 @@ TEST(StartUp, TheBuiltInDeskTakesOverTheResultsStoredUnderItsName) {
     EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
 }
 
+TEST(StartUp, ADeskThatCannotBeLoadedIsOnlyCalledMissingWhenItIs) {
+    const auto cut_short = [] {
+        write_desk("CM2.ZEP");
+        resize_file(in_folder("CM2.ZEP"), 100);
+    };
+    const auto shut_away = [] {
+        write_desk("CM2.ZEP");
+        permissions(in_folder("CM2.ZEP"), std::filesystem::perms::none);
+    };
+    for (const auto& [lay_out, message] :
+         {std::pair<std::function<void()>, const char*>{[] {}, "Bureau absent !"},
+          {cut_short, "Bureau illisible !"},
+          {shut_away, "Bureau illisible !"}}) {
+        in_own_process([&] {
+            start_desk();
+            write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
+            lay_out();
+            permissions(program_folder(), std::filesystem::perms(0755));
+            become_unprivileged_user();
+            Session session(load_start_up_desk);
+            EXPECT_SHOWS(Text(message) + " Chargement du résident.");
+        });
+    }
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+}
+
 TEST(StartUp, ANetworkEditionEndsWithoutItsListFile) {
     start_desk(tolba::make_desk_format(), SHARED);
     Session session(load_start_up_desk);
     ASSERT_SHOWS(RETRY);
     session.press(Key::enter);
     ASSERT_SHOWS("Utilisation impossible. Fichier BURTOLBA.BUR non trouvé !");
+    session.press(Key::enter);
+    EXPECT_EQ(world().exit_code, 0);
+}
+
+TEST(StartUp, AListFileThatCannotBeReadIsNotCalledMissing) {
+    start_desk();
+    create_directory(in_folder("burvask.bur"));
+    Session session(load_start_up_desk);
+    ASSERT_SHOWS("Utilisation impossible. Fichier BURVASK.BUR illisible !");
     session.press(Key::enter);
     EXPECT_EQ(world().exit_code, 0);
 }
@@ -92,6 +130,18 @@ TEST(StartUp, TheSingleStationBuildMakesItsListFileAndKeepsItsOwnResults) {
     EXPECT_EQ(names_in_file("DEFAUT.RKI"), Names{"Léa"});
     EXPECT_FALSE(exists(in_folder("DEFAUT.RZE")));
     EXPECT_TRUE(desk().modified);
+}
+
+TEST(StartUp, TheSingleStationBuildGoesOnWhereItMayNotMakeItsListFile) {
+    permissions(program_folder(), std::filesystem::perms(0555));
+    in_own_process([] {
+        become_unprivileged_user();
+        start_desk(tolba::make_single_station_desk_format());
+        Session session(load_start_up_desk);
+        EXPECT_SHOWS("Bureau absent ! Chargement du résident.");
+    });
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+    EXPECT_FALSE(exists(in_folder("burtolba.bur")));
 }
 
 // --- One station ---
@@ -281,6 +331,28 @@ TEST(SharedDesk, ClearingAllResultsOnlyClearsThisStation) {
     EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"E1", "E2"}));
 }
 
+// Another station holds the desk file while it reads, or while it writes.
+TEST(SharedDesk, StationsReadADeskTogetherButWriteItAlone) {
+    enum class Work { load, save };
+    for (const auto& [held, work, waits] : {std::tuple{Sharing::deny_write, Work::load, false},
+                                            {Sharing::deny_write, Work::save, true},
+                                            {Sharing::deny_all, Work::load, true}}) {
+        in_own_process([&] {
+            start_with_class_desk(SHARED);
+            const File other_station(
+                in_folder("CM2.ZEP"),
+                held == Sharing::deny_write ? Access::read : Access::read_write, held);
+            Call<bool> call([work] {
+                return work == Work::load ? load_desk_file(program_folder(), "CM2.ZEP")
+                                          : save_in_place() == SaveOutcome::saved;
+            });
+            EXPECT_EQ(shows(RETRY), waits) << screen_text();
+            if (waits) call.press(Key::enter);
+            EXPECT_EQ(call.answer(), !waits);
+        });
+    }
+}
+
 // Adds a result, waits for `gate` to be closed, and saves, answering yes to every question.
 [[noreturn]] void run_station(int number, int gate) {
     add_result(make_result("Poste " + std::to_string(number), static_cast<float>(number % 7)));
@@ -314,6 +386,76 @@ TEST(SharedDesk, TwentyFiveStationsSaveAtOnceAfterOneWasKilledHoldingTheFile) {
     close(gate[1]);
     for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
     EXPECT_EQ(names_in_file("CM2.RZE").size(), 2U + STATIONS);
+}
+
+// --- A folder that may only be read ---
+
+struct Classroom {
+    DeskFormat (*format)();
+    Trainer (*trainer)();
+    int stations;
+    std::filesystem::perms folder = std::filesystem::perms(0555);
+};
+
+// The folder as a pupil's account finds it when only the teacher may change its files: a desk that
+// the list file names, with two results.
+void lay_out_read_only_folder(const Classroom& classroom) {
+    namespace fs = std::filesystem;
+    init_desk(classroom.format());
+    const Text name = "CM2." + desk_format().extension;
+    write_desk(name.to_utf8(), ranked_results(2));
+    write_file(in_folder(desk_format().list_file.to_utf8()), encode_desk_list_file(name));
+    for (const fs::directory_entry& entry : fs::directory_iterator(program_folder())) {
+        if (entry.is_regular_file()) permissions(entry, fs::perms(0444));
+    }
+    permissions(program_folder(), classroom.folder);
+}
+
+std::map<Path, Bytes> folder_content() {
+    std::map<Path, Bytes> content;
+    for (const auto& entry : std::filesystem::directory_iterator(program_folder())) {
+        content[entry.path().filename()] = read_file(entry);
+    }
+    return content;
+}
+
+TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) {
+    for (const Classroom& classroom :
+         {Classroom{vask::make_desk_format, vask::make_trainer, 1},
+          Classroom{vask::make_desk_format, vask::make_trainer, SHARED},
+          Classroom{vask::make_desk_format, vask::make_trainer, SHARED,
+                    std::filesystem::perms::all},
+          Classroom{tolba::make_single_station_desk_format, tolba::make_single_station_trainer,
+                    1}}) {
+        reset_program_folder();
+        lay_out_read_only_folder(classroom);
+        const std::map<Path, Bytes> before = folder_content();
+        in_own_process([&] {
+            become_unprivileged_user();
+            program().shared_mode_arg = classroom.stations;
+            Session session([&] { run_trainer(classroom.trainer()); });
+            session.press(Key::enter);
+            ASSERT_FALSE(session.ended()) << screen_text();
+            EXPECT_EQ(copy_desk_name_without_extension(), "CM2");
+            EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
+
+            add_result(make_result("Zoé", 12));
+            session.press_ctrl('W');
+            session.press(Key::enter);
+            ASSERT_SHOWS("Erreur d'écriture !");
+            while (shows("Erreur d'écriture !")) session.press(Key::enter);
+            session.press_ctrl('Q');
+            ASSERT_SHOWS("Voulez-vous sauvegarder CM2 (O/N) ?");
+            session.press(Key::enter);
+            ASSERT_SHOWS("Bureau non sauvegardé !");
+            session.press(Key::enter);
+            ASSERT_SHOWS("Confirmez-vous votre sortie du programme (O/N) ?");
+            session.type("o\r");
+            EXPECT_EQ(world().exit_code, 0);
+        });
+        EXPECT_EQ(folder_content(), before) << "with " << classroom.stations << " stations";
+        permissions(program_folder(), std::filesystem::perms::owner_all);
+    }
 }
 
 }  // namespace

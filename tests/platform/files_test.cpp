@@ -1,12 +1,33 @@
 #include "platform/files.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "platform/printer.h"
 #include "support/session.h"
+
+// The linker routes these two calls through here, so that a test can follow a save step by step, or
+// stop it at a step.
+std::function<void(int)> on_fsync;
+std::function<void()> on_fchown;
+
+extern "C" {
+int __real_fsync(int descriptor);
+int __wrap_fsync(int descriptor) {
+    if (on_fsync) on_fsync(descriptor);
+    return __real_fsync(descriptor);
+}
+int __real_fchown(int descriptor, uid_t owner, gid_t group);
+int __wrap_fchown(int descriptor, uid_t owner, gid_t group) {
+    if (on_fchown) on_fchown();
+    return __real_fchown(descriptor, owner, group);
+}
+}
 
 namespace brindolet {
 namespace {
@@ -98,6 +119,118 @@ TEST(Files, AFileThatCannotBeReplacedIsRewrittenInPlaceJustAsSafely) {
         expect_full_disk_leaves_file_whole(path);
     });
     permissions(program_folder(), perms::owner_all);
+}
+
+TEST(Files, ARewriteIsOnTheDiskBeforeItIsReportedDone) {
+    const Path path = program_folder() / "A.RZE";
+    write_file(path, Bytes{1});
+    struct stat folder {};
+    stat(program_folder().c_str(), &folder);
+    struct Sync {
+        bool of_folder;
+        bool file_is_new;
+    };
+    std::vector<Sync> syncs;
+    on_fsync = [&](int descriptor) {
+        struct stat synced {};
+        fstat(descriptor, &synced);
+        syncs.push_back({synced.st_ino == folder.st_ino, read_file(path) == Bytes{2}});
+    };
+    ASSERT_TRUE(File(path, Access::read_write, Sharing::unrestricted).rewrite(Bytes{2}, {}));
+    on_fsync = nullptr;
+
+    // The new content before it takes the file's name, then the folder that gives it the name.
+    const auto content = std::ranges::find_if(syncs, [](Sync s) { return !s.of_folder; });
+    EXPECT_TRUE(content != syncs.end() && !content->file_is_new);
+    EXPECT_TRUE(std::ranges::any_of(content, syncs.end(),
+                                    [](Sync s) { return s.of_folder && s.file_is_new; }));
+}
+
+std::vector<Path> copies_in_folder() {
+    std::vector<Path> copies;
+    for (const DirectoryEntry& entry : list_directory(program_folder())) {
+        if (entry.name.starts_with(".brindolet-")) copies.push_back(program_folder() / entry.name);
+    }
+    std::ranges::sort(copies);
+    return copies;
+}
+
+enum class Step { copy_made, copy_written };
+
+// A save that another process runs until `step`, where it gets `signal`.
+pid_t save_stopped_at(Step step, int signal, const Path& path) {
+    const pid_t save = fork();
+    if (save == 0) {
+        if (step == Step::copy_made) on_fchown = [signal] { raise(signal); };
+        if (step == Step::copy_written) on_fsync = [signal](int) { raise(signal); };
+        File(path, Access::read_write, Sharing::unrestricted).rewrite(Bytes{2}, File::Tail::cut);
+        _exit(EXIT_FAILURE);
+    }
+    waitpid(save, nullptr, WUNTRACED);
+    return save;
+}
+
+// A process that ends when the test does, whatever the test has come to, if not before.
+struct KilledAtEnd {
+    pid_t process;
+    void end() {
+        if (process <= 0) return;
+        kill(process, SIGKILL);
+        waitpid(std::exchange(process, 0), nullptr, 0);
+    }
+    ~KilledAtEnd() { end(); }
+};
+
+TEST(Files, ARewriteClearsTheCopiesLeftByDeadSavesButNotThoseOfLiveOnes) {
+    using std::filesystem::perms;
+    const Path path = program_folder() / "A.RZE";
+    write_file(path, Bytes{1});
+    permissions(path, perms(0664));
+    const auto rewrite = [&](std::uint8_t content) {
+        return File(path, Access::read_write, Sharing::unrestricted)
+            .rewrite(Bytes{content}, File::Tail::cut);
+    };
+
+    // Stopped while it writes its copy.
+    KilledAtEnd live{save_stopped_at(Step::copy_written, SIGSTOP, path)};
+    const std::vector<Path> live_copy = copies_in_folder();
+    ASSERT_EQ(live_copy.size(), 1U);
+
+    // Killed as soon as its copy exists, before the copy has been given the file's owner and
+    // rights. It has not taken the other save's copy for a leftover.
+    save_stopped_at(Step::copy_made, SIGKILL, path);
+    std::vector<Path> copies = copies_in_folder();
+    ASSERT_EQ(copies.size(), 2U);
+    const Path dead_copy = copies[0] == live_copy[0] ? copies[1] : copies[0];
+    const mode_t umask_bits = umask(0);
+    umask(umask_bits);
+    EXPECT_EQ(status(dead_copy).permissions(), perms(0664 & ~umask_bits));
+
+    ASSERT_TRUE(rewrite(3));
+    EXPECT_EQ(copies_in_folder(), live_copy);
+    live.end();
+    ASSERT_TRUE(rewrite(4));
+    EXPECT_EQ(copies_in_folder(), std::vector<Path>{});
+    EXPECT_EQ(read_file(path), Bytes{4});
+}
+
+// Each pupil has an account of their own, and the whole class may write in the folder.
+TEST(Files, AnyoneWhoRewritesInTheFolderClearsTheCopiesOfOthersDeadSaves) {
+    using std::filesystem::perms;
+    const Path path = program_folder() / "A.RZE";
+    write_file(path, Bytes{1});
+    permissions(path, perms(0666));
+    permissions(program_folder(), perms::all);
+    save_stopped_at(Step::copy_made, SIGKILL, path);
+    ASSERT_EQ(copies_in_folder().size(), 1U);
+    test::in_own_process([&] {
+        test::become_unprivileged_user();
+        EXPECT_TRUE(File(path, Access::read_write, Sharing::unrestricted)
+                        .rewrite(Bytes{3}, File::Tail::cut));
+    });
+    permissions(program_folder(), perms::owner_all);
+    EXPECT_EQ(copies_in_folder(), std::vector<Path>{});
+    EXPECT_EQ(read_file(path), Bytes{3});
 }
 
 TEST(Printer, GetsUtf8WithBothLineEndCharacters) {

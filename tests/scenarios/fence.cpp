@@ -12,9 +12,13 @@ namespace {
 
 bool fenced = false;
 
+// The folder itself may be opened too, to put its entries on the disk.
 bool refuses(const char* path) {
     std::error_code ignored;
-    if (!fenced || equivalent(Path(path).parent_path(), program_folder(), ignored)) return false;
+    if (!fenced || equivalent(Path(path).parent_path(), program_folder(), ignored) ||
+        equivalent(Path(path), program_folder(), ignored)) {
+        return false;
+    }
     errno = EACCES;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "support/session.h"
 
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +89,12 @@ void in_own_process(const std::function<void()>& body) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0) << "in a process of its own";
+}
+
+void become_unprivileged_user() {
+    constexpr uid_t NOBODY = 65534;
+    if (geteuid() != 0) return;
+    if (setgroups(0, nullptr) != 0 || setgid(NOBODY) != 0 || setuid(NOBODY) != 0) std::abort();
 }
 
 void start_toolkit() {

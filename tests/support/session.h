@@ -64,6 +64,10 @@ long from_environment(const char* name, long otherwise);
 // Call it before the test starts a program of its own.
 void in_own_process(const std::function<void()>& body);
 
+// For the rest of the process, takes the rights of an account that owns nothing, as a pupil's
+// does, when the tests run as root. The files that it needs must be open to all.
+void become_unprivileged_user();
+
 // Graphics, mouse, tick, port, text layer and script font, for code that is not a whole program.
 // After it, whatever does not wait for input can be called directly, without a `Session`.
 void start_toolkit();

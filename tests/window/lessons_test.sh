@@ -91,3 +91,40 @@ test_two_network_stations_save_into_one_desk() {
     done
     expect_equal "$(results_in server/DEFAUT.RZE | sort | xargs)" 'Anna 20 Basile 20'
 }
+
+# Everything in the folder, as one line a file, hidden ones included.
+folder_content() { (cd "$1" && find . -type f -exec md5sum {} + | sort); }
+
+test_a_read_only_classroom_folder_serves_its_results_and_keeps_them() {
+    install_package network_vask classe
+    set_question_count classe/DEFAUT.ZEP 2
+    start_desktop
+    start classe/vask 2
+    reach_main_screen classe/vask
+    play_lesson ctrl+d Anna solve_product
+    save_and_quit_trainer
+    expect_exit 0
+
+    chmod -R a-w classe
+    local before
+    before=$(folder_content classe)
+    start_as_pupil classe/vask 2
+    reach_main_screen classe/vask
+    xdotool key ctrl+g
+    wait_until shows 'Anna'
+    xdotool key Escape
+    play_lesson ctrl+d Hugo solve_product
+    xdotool key ctrl+w
+    wait_until shows 'Sélecteur de fichier'
+    xdotool key Return
+    wait_until shows "Erreur d'écriture !"
+    xdotool key Return
+    xdotool key ctrl+q
+    answer_yes 'Voulez-vous sauvegarder'
+    wait_until shows 'Bureau non sauvegardé !'
+    xdotool key Return
+    answer_yes 'Confirmez-vous votre sortie'
+    expect_exit 0
+    expect_equal "$(folder_content classe)" "$before"
+    chmod -R u+w classe
+}

@@ -23,13 +23,21 @@ bool ask_to_go_on(const Text& question) {
     return yes;
 }
 
-File open_once(const Path& path, Access access) {
-    return {path, access, program().shared_mode() ? Sharing::deny_all : Sharing::unrestricted};
+// Stations read a file together, and write it alone: a reader's lock keeps writers out, a writer's
+// keeps everybody out.
+Sharing sharing_for(Access access) {
+    if (!program().shared_mode()) return Sharing::unrestricted;
+    return access == Access::read ? Sharing::deny_write : Sharing::deny_all;
 }
 
+File open_once(const Path& path, Access access) {
+    return {path, access, sharing_for(access)};
+}
+
+// No other station can lift a refusal, so that is not worth asking about again.
 File open_with_retry(const Path& path, Access access) {
     File file = open_once(path, access);
-    while (!file.is_open() && program().shared_mode() &&
+    while (!file.is_open() && program().shared_mode() && file.error() != OpenError::refused &&
            ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?")) {
         file = open_once(path, access);
     }
@@ -85,7 +93,7 @@ bool save_results(const Path& path, bool merge) {
 std::optional<DeskFile> read_desk_file(const Path& directory, const Text& name) {
     if (!is_valid_desk_name(name, desk_format())) return std::nullopt;
     const std::optional<Bytes> image =
-        read_image(open_with_retry(directory / name.to_utf8(), Access::read_write));
+        read_image(open_with_retry(directory / name.to_utf8(), Access::read));
     if (!image) return std::nullopt;
     std::optional<DeskFile> file = decode_desk_file(*image, desk_format());
     if (!file || !equal_ignoring_case(file->name, name)) return std::nullopt;
@@ -130,12 +138,16 @@ bool has_same_results_file(const Path& directory, const Text& name) {
 
 }  // namespace
 
-std::optional<Text> read_desk_list_file() {
-    const bool creates = desk_format().manners.creates_list_file;
-    const File file =
-        open_with_retry(desk_list_path(), creates ? Access::read_write_create : Access::read_write);
-    if (!file.is_open()) return std::nullopt;
-    return decode_desk_list_file(read_image(file).value_or(Bytes{}));
+DeskListReading read_desk_list_file() {
+    const File file = open_with_retry(desk_list_path(), Access::read);
+    if (file.error() == OpenError::missing && desk_format().manners.creates_list_file) {
+        // It starts empty; in a folder that may not be written it is not made, and names no desk
+        // either.
+        open_once(desk_list_path(), Access::read_write_create);
+        return {Text()};
+    }
+    if (!file.is_open()) return {.missing = file.error() == OpenError::missing};
+    return {decode_desk_list_file(read_image(file).value_or(Bytes{}))};
 }
 
 bool write_desk_list_file() {
@@ -143,10 +155,16 @@ bool write_desk_list_file() {
     return file.is_open() && file.rewrite(encode_desk_list_file(desk().name), File::Tail::cut);
 }
 
+bool desk_file_exists(const Path& directory, const Text& name) {
+    const Text file_name = remove_spaces(name);
+    return is_valid_desk_name(file_name, desk_format()) &&
+           is_on_disk(directory / file_name.to_utf8());
+}
+
 bool load_desk_file(const Path& directory, const Text& name) {
     const std::optional<DeskFile> file = read_desk_file(directory, remove_spaces(name));
     if (!file) return false;
-    const File results = open_once(results_path(directory, file->name), Access::read_write);
+    const File results = open_once(results_path(directory, file->name), Access::read);
     if (desk_format().manners.needs_results_read && results.is_open() && !read_image(results)) {
         return false;
     }
@@ -160,7 +178,7 @@ bool load_desk_file(const Path& directory, const Text& name) {
 }
 
 void load_desk_results() {
-    take_results_from(open_once(results_path(desk().home_dir, desk().name), Access::read_write));
+    take_results_from(open_once(results_path(desk().home_dir, desk().name), Access::read));
 }
 
 SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {

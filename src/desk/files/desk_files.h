@@ -1,7 +1,7 @@
 // Loading and saving the desk in memory, alone or beside other stations.
 //
-// In shared mode every file is held exclusively from its opening to its closing, and the user may
-// try again when another station has it.
+// In shared mode every file is held from its opening to its closing: by one station while it is
+// written, by any number while it is only read. The user may try again when another station has it.
 #pragma once
 
 #include <optional>
@@ -11,11 +11,18 @@
 
 namespace brindolet {
 
-// The name that the desk list file holds; empty when the file cannot be opened.
-std::optional<Text> read_desk_list_file();
+struct DeskListReading {
+    std::optional<Text> name;  // empty when the file cannot be read
+    bool missing = false;      // and that is because there is none
+};
+// The name that the desk list file holds. It is only read, so a folder that may not be written
+// will do.
+DeskListReading read_desk_list_file();
 // Records the name of the desk in memory.
 bool write_desk_list_file();
 
+// Whether `directory` holds a file of that desk name, whatever can be made of it.
+bool desk_file_exists(const Path& directory, const Text& name);
 // Replaces the desk in memory, without asking. A load that fails changes nothing.
 bool load_desk_file(const Path& directory, const Text& name);
 // Reads the results that are stored under the name of the desk in memory.

@@ -1,0 +1,132 @@
+#include "platform/file_copies.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <string_view>
+
+namespace brindolet {
+namespace {
+
+constexpr std::string_view COPY_PREFIX = ".brindolet-";
+constexpr std::string_view COPY_NAME_CHARACTERS =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t COPY_SUFFIX_LENGTH = 6;
+constexpr int COPY_ATTEMPTS = 100;
+constexpr mode_t PERMISSION_BITS = 0777;
+
+bool is_copy_name(std::string_view name) {
+    if (name.size() != COPY_PREFIX.size() + COPY_SUFFIX_LENGTH || !name.starts_with(COPY_PREFIX)) {
+        return false;
+    }
+    name.remove_prefix(COPY_PREFIX.size());
+    return name.find_first_not_of(COPY_NAME_CHARACTERS) == std::string_view::npos;
+}
+
+std::string random_copy_name() {
+    std::array<unsigned char, COPY_SUFFIX_LENGTH> noise{};
+    if (getrandom(noise.data(), noise.size(), 0) != static_cast<ssize_t>(noise.size())) {
+        // Processes that start at the same moment still differ by their number.
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        for (std::size_t i = 0; i < noise.size(); ++i) noise[i] ^= (now ^ getpid()) >> (8 * i);
+    }
+    std::string name(COPY_PREFIX);
+    for (const unsigned char byte : noise) {
+        name += COPY_NAME_CHARACTERS[byte % COPY_NAME_CHARACTERS.size()];
+    }
+    return name;
+}
+
+enum class LockOutcome { held, taken, unsupported };
+
+LockOutcome lock_whole(int descriptor, short type) {
+    struct flock whole_file {};
+    whole_file.l_type = type;
+    whole_file.l_whence = SEEK_SET;
+    if (fcntl(descriptor, F_OFD_SETLK, &whole_file) == 0) return LockOutcome::held;
+    return errno == EAGAIN || errno == EACCES ? LockOutcome::taken : LockOutcome::unsupported;
+}
+
+// Whether `path` still names the file open as `descriptor`.
+bool still_named(int descriptor, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+           stat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+           named.st_dev == opened.st_dev;
+}
+
+// False when the copy would shut out somebody who can use the file itself.
+bool give_same_owner_and_rights(int copy, const struct stat& file) {
+    return fchown(copy, file.st_uid, file.st_gid) == 0 &&
+           fchmod(copy, file.st_mode & PERMISSION_BITS) == 0;
+}
+
+// A copy that nobody can hold, since another process removed it between its making and its lock,
+// gives way to a new one.
+std::optional<FileCopy> make_locked_copy(const Path& directory, mode_t mode, Sharing sharing) {
+    for (int attempt = 0; attempt < COPY_ATTEMPTS; ++attempt) {
+        const std::string path = (directory / random_copy_name()).string();
+        const int copy = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (copy < 0 && errno == EEXIST) continue;
+        if (copy < 0) return std::nullopt;
+        const LockOutcome lock = lock_whole(copy, F_WRLCK);
+        // Where there are no locks, the copy can do without one unless it must keep others out.
+        if (lock == LockOutcome::unsupported && sharing != Sharing::deny_all) {
+            return FileCopy{path, copy};
+        }
+        if (lock == LockOutcome::held && still_named(copy, path)) return FileCopy{path, copy};
+        close(copy);
+        if (lock == LockOutcome::unsupported) {
+            unlink(path.c_str());
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileCopy> make_copy(const Path& directory, int file, Sharing sharing) {
+    struct stat status {};
+    if (fstat(file, &status) != 0) return std::nullopt;
+    std::optional<FileCopy> copy =
+        make_locked_copy(directory, status.st_mode & PERMISSION_BITS, sharing);
+    if (!copy || give_same_owner_and_rights(copy->descriptor, status)) return copy;
+    unlink(copy->path.c_str());
+    close(copy->descriptor);
+    return std::nullopt;
+}
+
+// A read lock tests a copy: it cannot be had while the copy's writer holds its own, and it keeps
+// that writer from taking a copy that is being removed.
+void remove_abandoned_copies(const Path& directory) {
+    for (const DirectoryEntry& entry : list_directory(directory)) {
+        if (entry.is_directory || !is_copy_name(entry.name)) continue;
+        const std::string path = (directory / entry.name).string();
+        const int copy = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (copy < 0) continue;
+        if (lock_whole(copy, F_RDLCK) == LockOutcome::held && still_named(copy, path)) {
+            unlink(path.c_str());
+        }
+        close(copy);
+    }
+}
+
+bool sync_directory(const Path& directory) {
+    const int folder = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    // Some file systems have nothing to sync for a folder, and say so.
+    const bool synced = fsync(folder) == 0 || errno == EINVAL;
+    const int cause = errno;
+    close(folder);
+    errno = cause;
+    return synced;
+}
+
+}  // namespace brindolet

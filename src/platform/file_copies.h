@@ -1,0 +1,31 @@
+// The copies through which a file is replaced, and what is left of them when a process dies.
+//
+// A copy is locked for writing from its making until it takes the file's place, so a copy that no
+// process locks is a leftover of a save that died, and anybody may remove it. A copy that is
+// removed in the moment before its lock gives way to a new one.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/files.h"
+
+namespace brindolet {
+
+struct FileCopy {
+    std::string path;
+    int descriptor = -1;
+};
+
+// A new, empty and locked copy in `directory`, with the owner and rights of the open `file` from
+// the first moment that umask allows. Empty when it cannot be made so, or cannot be locked where
+// the file is shared.
+std::optional<FileCopy> make_copy(const Path& directory, int file, Sharing sharing);
+
+// Removes the copies in `directory` that no live process holds, as far as this process may.
+void remove_abandoned_copies(const Path& directory);
+
+// Puts the changed entries of `directory` on the disk; false when the disk refused.
+bool sync_directory(const Path& directory);
+
+}  // namespace brindolet
