@@ -8,7 +8,6 @@
 #include "frame/pupils.h"
 #include "frame/utilities.h"
 #include "platform/keyboard.h"
-#include "platform/keys.h"
 #include "platform/machine.h"
 #include "toolkit/device_errors.h"
 #include "toolkit/events.h"
@@ -103,9 +102,7 @@ void obey_close_request() {
 // The shortcut of an item that is off, or of none, does nothing; as the first key of a free entry
 // it would start one that shows nothing and holds the keys that follow.
 bool is_idle_shortcut(const Event& event) {
-    const char rank = event.character();
-    return rank >= 1 && rank <= 'Z' - 'A' + 1 &&
-           event.code == ctrl_key_word(static_cast<char>('A' + rank - 1));
+    return event.ctrl_letter().has_value();
 }
 
 void run_free_entry(Event& event) {

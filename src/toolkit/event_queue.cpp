@@ -48,6 +48,14 @@ void on_timer_tick() {
 
 }  // namespace
 
+std::optional<char> Event::ctrl_letter() const {
+    // Ctrl makes a letter into its rank in the alphabet.
+    const int rank = static_cast<unsigned char>(character());
+    if (rank < 1 || rank > 'Z' - 'A' + 1) return std::nullopt;
+    const auto letter = static_cast<char>('A' + rank - 1);
+    return code == ctrl_key_word(letter) ? std::optional(letter) : std::nullopt;
+}
+
 void install_tick_hook(bool poll_mouse) {
     queue = {.poll_mouse = poll_mouse};
     set_tick_handler(on_timer_tick);

@@ -32,6 +32,9 @@ struct Event {
     // `Key::none` and 0 unless this is a key.
     Key key() const { return type == EventType::key ? key_of(code) : Key::none; }
     char character() const { return type == EventType::key ? character_of(code) : '\0'; }
+    // The letter, in upper case, of a key typed with Ctrl. Empty for any other input: Backspace,
+    // Tab and Enter type the characters of Ctrl+H, Ctrl+I and Ctrl+M, but on keys of their own.
+    std::optional<char> ctrl_letter() const;
     bool is(Command wanted) const { return type == EventType::command && command == wanted; }
     bool is_press_in(PixelRect rect) const {
         return type == EventType::press && point_in_rect(position, rect);

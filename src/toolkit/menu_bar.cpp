@@ -155,17 +155,13 @@ std::optional<int> find_menu_at_x(Point pointer) {
 }
 
 void apply_menu_shortcut(Event& event) {
-    // Ctrl makes a letter into its rank in the alphabet. Backspace, Tab and Enter type the ranks of
-    // H, I and M too, but on keys of their own, and they keep their meaning.
-    const int rank = static_cast<unsigned char>(event.character());
-    if (rank < 1 || rank > 'Z' - 'A' + 1 || menu_bar.empty()) return;
-    const auto letter = static_cast<char>('A' + rank - 1);
-    if (event.code != ctrl_key_word(letter)) return;
+    const std::optional<char> letter = event.ctrl_letter();
+    if (!letter || menu_bar.empty()) return;
 
     if (letter == TEACHER_LOCK_LETTER) {
         toggle_teacher_lock();
         event = {};
-    } else if (const std::optional<Command> command = find_shortcut(letter)) {
+    } else if (const std::optional<Command> command = find_shortcut(*letter)) {
         event = {.type = EventType::command, .command = *command};
         const Menu& menu = *find_menu(menu_of(*command));
         highlight_menu_title(menu);
