@@ -57,10 +57,17 @@ Fuse::Fuse(int units_left, int speed)
 }
 
 bool Fuse::fuse_timer_step() {
-    if (speed_ <= 0 || clock_time() - last_step_time_ <= SLOWEST_STEP / (speed_ * speed_))
-        return true;
+    if (speed_ <= 0) return true;
+    const Milliseconds step_time = SLOWEST_STEP / (speed_ * speed_);
+    const Milliseconds waited = clock_time() - last_step_time_;
+    if (waited <= step_time) return true;
     last_step_time_ = clock_time();
-    advance_fuse_spark();
+    // A window opened from the menu during the answer holds up the steps but not the time: those
+    // that were missed burn at once.
+    for (auto steps = std::max<Milliseconds::rep>(waited / step_time, 1);
+         steps > 0 && position_ < PATH_END; --steps) {
+        advance_fuse_spark();
+    }
     if (position_ < PATH_END) return true;
 
     const Point bomb = fuse_point(PATH_END) + BLAST_FROM_PATH_END;
