@@ -20,6 +20,8 @@ constexpr int GLOW_LENGTH = 6;
 constexpr int MAX_UNITS = 20;
 constexpr int FIRST_FAST_SPEED = 4;  // from here on the spark moves a segment at a time
 constexpr Milliseconds SLOWEST_STEP{2500};
+// Polls come this late only after a window that a menu command opened over the answer.
+constexpr Milliseconds HELD_UP{1000};
 constexpr int SPARK_RADIUS = 8;
 constexpr int SPARK_TRAIL = 13;
 constexpr Point UNITS_ORIGIN{590, 430};
@@ -62,10 +64,11 @@ bool Fuse::fuse_timer_step() {
     const Milliseconds waited = clock_time() - last_step_time_;
     if (waited <= step_time) return true;
     last_step_time_ = clock_time();
-    // A window opened from the menu during the answer holds up the steps but not the time: those
-    // that were missed burn at once.
-    for (auto steps = std::max<Milliseconds::rep>(waited / step_time, 1);
-         steps > 0 && position_ < PATH_END; --steps) {
+    // One step a poll, so that the spark never outruns the screen; but a window opened from the
+    // menu holds up the polls and not the time, and the steps that it held up burn at once.
+    const bool held_up = waited - step_time > HELD_UP;
+    for (auto steps = held_up ? waited / step_time : 1; steps > 0 && position_ < PATH_END;
+         --steps) {
         advance_fuse_spark();
     }
     if (position_ < PATH_END) return true;
