@@ -291,6 +291,20 @@ TEST_F(Lesson, AMenuCommandDuringAnAnswerLeavesTheTryAsItWas) {
     }
 }
 
+TEST_F(Lesson, TheFuseBurnsOnWhileTheAboutBoxIsOpen) {
+    Pupil pupil;
+    set({{INSISTENCE, 3}, {FUSE_SPEED, 4}});  // 45 steps of 156 ms
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    pupil.type("5");
+    pupil.press_ctrl('Z');
+    ASSERT_SHOWS("MIRELUNE vPC1.23");
+    pupil.wait(10s);
+    pupil.go_on();
+    EXPECT_TRUE(pupil.wait_for("Travaillez plus vite !", 1s));
+    EXPECT_EQ(desk().results.working.wrong_answers, 3);
+}
+
 TEST_F(Lesson, EscapeAfterTheLastAnswerKeepsTheMark) {
     Pupil pupil;
     set({{QUESTION_COUNT, 1}});

@@ -20,6 +20,8 @@ constexpr int GLOW_LENGTH = 6;
 constexpr int MAX_UNITS = 20;
 constexpr int FIRST_FAST_SPEED = 4;  // from here on the spark moves a segment at a time
 constexpr Milliseconds SLOWEST_STEP{2500};
+// Polls come this late only after a window that a menu command opened over the answer.
+constexpr Milliseconds HELD_UP{1000};
 constexpr int SPARK_RADIUS = 8;
 constexpr int SPARK_TRAIL = 13;
 constexpr Point UNITS_ORIGIN{590, 430};
@@ -57,10 +59,18 @@ Fuse::Fuse(int units_left, int speed)
 }
 
 bool Fuse::fuse_timer_step() {
-    if (speed_ <= 0 || clock_time() - last_step_time_ <= SLOWEST_STEP / (speed_ * speed_))
-        return true;
+    if (speed_ <= 0) return true;
+    const Milliseconds step_time = SLOWEST_STEP / (speed_ * speed_);
+    const Milliseconds waited = clock_time() - last_step_time_;
+    if (waited <= step_time) return true;
     last_step_time_ = clock_time();
-    advance_fuse_spark();
+    // One step a poll, so that the spark never outruns the screen; but a window opened from the
+    // menu holds up the polls and not the time, and the steps that it held up burn at once.
+    const bool held_up = waited - step_time > HELD_UP;
+    for (auto steps = held_up ? waited / step_time : 1; steps > 0 && position_ < PATH_END;
+         --steps) {
+        advance_fuse_spark();
+    }
     if (position_ < PATH_END) return true;
 
     const Point bomb = fuse_point(PATH_END) + BLAST_FROM_PATH_END;

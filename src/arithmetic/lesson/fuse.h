@@ -14,7 +14,8 @@ public:
     // Draws the bomb and a rope of `units_left` (0 to 20). At speed 0 it never burns.
     Fuse(int units_left, int speed);
 
-    // Moves the spark one step if its time has come. False when the bomb has just gone off.
+    // Moves the spark one step if its time has come, or, after a call held up by a window, every
+    // step that came meanwhile. False when the bomb has just gone off.
     bool fuse_timer_step();
 
 private:
