@@ -252,6 +252,17 @@ TEST_F(Tolba, AWordTypedAtOnceAfterTheBlameIsTheNextTry) {
     EXPECT_FALSE(shows("Votre nombre s'écrit")) << "right at the third try";
 }
 
+TEST_F(Tolba, EnterOrSpacePutsTheBlameAwayAndWritesNothing) {
+    pupil.choose_digits_to_words();
+    ask_30030(1, 3);
+    pupil.start_exercise("Léo");
+    for (const char* go_on : {"\r", " "}) {
+        pupil.answer_words("trente");
+        session.type(go_on);
+        EXPECT_EQ(pupil.slate(), "") << "after " << (go_on[0] == ' ' ? "Space" : "Enter");
+    }
+}
+
 TEST_F(Tolba, DigitsTypedAtOnceAfterTheBlameAreTheNextTry) {
     ask_30030(2, 2);
     pupil.start_exercise("Zoé");

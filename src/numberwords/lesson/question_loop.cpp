@@ -36,9 +36,11 @@ DrawSettings draw_settings() {
 }
 
 // The pupil may type the next try without putting the blame away first: the key that ends the wait
-// is then that try's first, unless it is one that means "go on".
+// is then that try's first, unless it is one that means "go on". Space is one, as it would press
+// the key that a try starts on.
 void hand_on_typed_key(const Event& ending) {
-    const bool goes_on = ending.key() == Key::enter || ending.key() == Key::escape;
+    const bool goes_on =
+        ending.key() == Key::enter || ending.key() == Key::escape || ending.character() == ' ';
     if (ending.type == EventType::key && !goes_on) put_back_event(ending);
 }
 
