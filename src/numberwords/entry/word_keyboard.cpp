@@ -85,8 +85,9 @@ bool carries_on(const Typing& before, char letter) {
 
 // After typed letters a blank ends the word and adds nothing; otherwise it presses the lit key.
 Typing type_blank(const Typing& before) {
-    const Typing unpressed{.lit = before.lit, .typed = before.typed};
-    if (before.typed || before.lit >= KEYBOARD_ERASE) return unpressed;
+    if (before.typed || before.lit >= KEYBOARD_ERASE) {
+        return {.lit = before.lit, .typed = before.typed};
+    }
     return {.lit = before.lit, .pressed = before.lit, .typed = !before.prefix.empty()};
 }
 
