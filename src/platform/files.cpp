@@ -99,7 +99,7 @@ bool write_whole(int descriptor, ByteView content) {
 
 // A copy that has taken the file's place trades its own lock for the one that the file's sharing
 // asks for. Lowering a lock never fails.
-void keep_own_lock(int descriptor, Sharing sharing) {
+void lower_lock_to_sharing(int descriptor, Sharing sharing) {
     if (sharing == Sharing::deny_all) return;
     lock_whole(descriptor, sharing == Sharing::deny_write ? F_RDLCK : F_UNLCK);
 }
@@ -226,7 +226,7 @@ File::Replacement File::replace_by_copy(ByteView image) {
     } else if (rename(copy->path.c_str(), target.c_str()) == 0) {
         renamed = true;
         std::swap(copy->descriptor, descriptor_);
-        keep_own_lock(descriptor_, sharing_);
+        lower_lock_to_sharing(descriptor_, sharing_);
         outcome = sync_directory(directory) || fail(CriticalError::write_fault)
                       ? Replacement::done
                       : Replacement::failed;
