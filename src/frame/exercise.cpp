@@ -73,6 +73,10 @@ void count_wrong_answer(QuestionTally& tally, int errors) {
     set_wrong_answers(tally.errors);
 }
 
+int errors_when_time_runs_out(int insistence, int tries_spent) {
+    return std::max(insistence - tries_spent, 1);
+}
+
 Text pick_praise(Random& random) {
     return PRAISE_MESSAGES[random.next() % PRAISE_MESSAGES.size()];
 }

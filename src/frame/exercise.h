@@ -27,6 +27,9 @@ void show_asked_count(int asked);
 void count_right_answer(QuestionTally& tally);
 // More than one error when the time ran out with tries left: they are lost too.
 void count_wrong_answer(QuestionTally& tally, int errors = 1);
+// The errors of a try that the time cut short, `tries_spent` tries into the question: that try and
+// every one left after it, so that letting the time run out never pays better than failing.
+int errors_when_time_runs_out(int insistence, int tries_spent);
 
 Text pick_praise(Random& random);
 Text pick_blame(Random& random);

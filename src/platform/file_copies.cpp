@@ -42,16 +42,6 @@ std::string random_copy_name() {
     return name;
 }
 
-enum class LockOutcome { held, taken, unsupported };
-
-LockOutcome lock_whole(int descriptor, short type) {
-    struct flock whole_file {};
-    whole_file.l_type = type;
-    whole_file.l_whence = SEEK_SET;
-    if (fcntl(descriptor, F_OFD_SETLK, &whole_file) == 0) return LockOutcome::held;
-    return errno == EAGAIN || errno == EACCES ? LockOutcome::taken : LockOutcome::unsupported;
-}
-
 // Whether `path` still names the file open as `descriptor`.
 bool still_named(int descriptor, const std::string& path) {
     struct stat opened {};
@@ -91,6 +81,14 @@ std::optional<FileCopy> make_locked_copy(const Path& directory, mode_t mode, Sha
 }
 
 }  // namespace
+
+LockOutcome lock_whole(int descriptor, short type) {
+    struct flock whole_file {};
+    whole_file.l_type = type;
+    whole_file.l_whence = SEEK_SET;
+    if (fcntl(descriptor, F_OFD_SETLK, &whole_file) == 0) return LockOutcome::held;
+    return errno == EAGAIN || errno == EACCES ? LockOutcome::taken : LockOutcome::unsupported;
+}
 
 std::optional<FileCopy> make_copy(const Path& directory, int file, Sharing sharing) {
     struct stat status {};

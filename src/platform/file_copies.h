@@ -12,6 +12,12 @@
 
 namespace brindolet {
 
+enum class LockOutcome { held, taken, unsupported };
+// Sets, changes or lifts the lock that the open file holds on the whole of it: `type` is F_WRLCK,
+// F_RDLCK or F_UNLCK. `taken` when another holder keeps it out, `unsupported` where the file system
+// has no locks.
+LockOutcome lock_whole(int descriptor, short type);
+
 struct FileCopy {
     std::string path;
     int descriptor = -1;

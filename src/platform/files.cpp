@@ -66,11 +66,11 @@ int open_flags(Access access) {
 // process, and is not lost when the same file is opened and closed elsewhere in the program.
 OpenError lock(int descriptor, Sharing sharing) {
     if (sharing == Sharing::unrestricted) return OpenError::none;
-    struct flock whole_file {};
-    whole_file.l_type = sharing == Sharing::deny_all ? F_WRLCK : F_RDLCK;
-    whole_file.l_whence = SEEK_SET;
-    if (fcntl(descriptor, F_OFD_SETLK, &whole_file) == 0) return OpenError::none;
-    if (errno == EAGAIN || errno == EACCES) return OpenError::busy;
+    switch (lock_whole(descriptor, sharing == Sharing::deny_all ? F_WRLCK : F_RDLCK)) {
+        case LockOutcome::held: return OpenError::none;
+        case LockOutcome::taken: return OpenError::busy;
+        case LockOutcome::unsupported: break;
+    }
     // Where there are no locks there is no writer to keep out, so reading is safe.
     return sharing == Sharing::deny_write ? OpenError::none : OpenError::other;
 }
@@ -99,12 +99,9 @@ bool write_whole(int descriptor, ByteView content) {
 
 // A copy that has taken the file's place trades its own lock for the one that the file's sharing
 // asks for. Lowering a lock never fails.
-void keep_own_lock(int descriptor, Sharing sharing) {
+void lower_lock_to_sharing(int descriptor, Sharing sharing) {
     if (sharing == Sharing::deny_all) return;
-    struct flock whole_file {};
-    whole_file.l_type = sharing == Sharing::deny_write ? F_RDLCK : F_UNLCK;
-    whole_file.l_whence = SEEK_SET;
-    fcntl(descriptor, F_OFD_SETLK, &whole_file);
+    lock_whole(descriptor, sharing == Sharing::deny_write ? F_RDLCK : F_UNLCK);
 }
 
 }  // namespace
@@ -229,7 +226,7 @@ File::Replacement File::replace_by_copy(ByteView image) {
     } else if (rename(copy->path.c_str(), target.c_str()) == 0) {
         renamed = true;
         std::swap(copy->descriptor, descriptor_);
-        keep_own_lock(descriptor_, sharing_);
+        lower_lock_to_sharing(descriptor_, sharing_);
         outcome = sync_directory(directory) || fail(CriticalError::write_fault)
                       ? Replacement::done
                       : Replacement::failed;

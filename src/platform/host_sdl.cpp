@@ -102,16 +102,24 @@ std::uint32_t shown_colour(Span columns, Span rows) {
     };
     if (columns.size() == 1 && rows.size() == 1) return pixel(columns.first, rows.first);
 
-    std::array<std::uint32_t, 3> sums{};
+    // 0xRRGGBB: a byte for each channel.
+    constexpr int CHANNELS = 3;
+    constexpr int CHANNEL_BITS = 8;
+    constexpr std::uint32_t CHANNEL_MASK = 0xFF;
+    std::array<std::uint32_t, CHANNELS> sums{};
     for (int y = rows.first; y < rows.end; ++y) {
         for (int x = columns.first; x < columns.end; ++x) {
-            for (int channel = 0; channel < 3; ++channel) {
-                sums[channel] += (pixel(x, y) >> (8 * channel)) & 0xFF;
+            for (int channel = 0; channel < CHANNELS; ++channel) {
+                sums[channel] += (pixel(x, y) >> (CHANNEL_BITS * channel)) & CHANNEL_MASK;
             }
         }
     }
     const auto count = static_cast<std::uint32_t>(columns.size() * rows.size());
-    return (sums[0] / count) | (sums[1] / count) << 8 | (sums[2] / count) << 16;
+    std::uint32_t mean = 0;
+    for (int channel = 0; channel < CHANNELS; ++channel) {
+        mean |= sums[channel] / count << (CHANNEL_BITS * channel);
+    }
+    return mean;
 }
 
 // Puts `area` of the picture, enlarged or shrunk, into the window's surface, and tells where.

@@ -71,7 +71,8 @@ private:
     bool was_held_;
 };
 
-// Shows one line in a red box and waits; gives the event that ended the wait.
+// Shows one line in a red box and waits; gives the event that ended the wait. Keys and presses from
+// before the box showed, and the end of a double click that began before, do not end it.
 Event message_box(const Text& message);
 
 }  // namespace brindolet

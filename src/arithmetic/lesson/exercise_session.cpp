@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "frame/exercise.h"
+
 namespace brindolet::vask {
 
 ExerciseSession::ExerciseSession(std::vector<Question> questions, const LessonRules& rules)
@@ -15,7 +17,7 @@ int ExerciseSession::errors_of(Attempt attempt) const {
     switch (attempt) {
         case Attempt::right: return 0;
         case Attempt::wrong: return 1;
-        case Attempt::too_late: return rules_.insistence - try_number_;
+        case Attempt::too_late: return errors_when_time_runs_out(rules_.insistence, try_number_);
     }
     return 0;
 }

@@ -48,19 +48,18 @@ struct Question {
     }
 };
 
-// A question's text with the signs that pupils write: "7x8=56", "56:8=7". The code page has no
-// "×", and the letter stands for it where no face draws "*" as one.
+// A character of a question's text with the sign that pupils write: "x" for "*", ":" for "/". The
+// code page has no "×", and the letter stands for it where no face draws "*" as one.
+inline Text as_written(char character) {
+    if (character == '*') return written_sign(Operation::multiplication);
+    if (character == '/') return written_sign(Operation::division);
+    return Text::repeated(character, 1);
+}
+
+// A whole question so: "7x8=56", "56:8=7".
 inline Text as_written(const Text& text) {
     Text written;
-    for (const char character : text) {
-        if (character == '*') {
-            written += written_sign(Operation::multiplication);
-        } else if (character == '/') {
-            written += written_sign(Operation::division);
-        } else {
-            written += character;
-        }
-    }
+    for (const char character : text) written += as_written(character);
     return written;
 }
 
@@ -68,8 +67,7 @@ inline Text as_written(const Text& text) {
 inline std::string as_printed(const Text& text) {
     std::string printed;
     for (const char character : text) {
-        const Text one = Text::repeated(character, 1);
-        printed += character == '*' ? std::string("×") : as_written(one).to_utf8();
+        printed += character == '*' ? std::string("×") : as_written(character).to_utf8();
     }
     return printed;
 }

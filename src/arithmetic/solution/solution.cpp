@@ -32,7 +32,7 @@ Line question_line(const QuestionRecord& record) {
         };
         // A minus on the right-hand side belongs to its number.
         const bool is_sign = colour != RESULT_COLOUR && is_among("+-*/<=>");
-        line.push_back({as_written(Text::repeated(character, 1)), is_sign ? SIGN_COLOUR : colour});
+        line.push_back({as_written(character), is_sign ? SIGN_COLOUR : colour});
 
         if (is_among("<=>")) {
             colour = RESULT_COLOUR;
@@ -56,7 +56,7 @@ Line step_line(const EvaluationStep& step) {
     Line line{blue(step.operands.front())};
     for (int i = 0; i < step.signs.length(); ++i) {
         const Decimal operand = step.operands[static_cast<std::size_t>(i) + 1];
-        line.push_back(sign(as_written(Text::repeated(step.signs[i], 1))));
+        line.push_back(sign(as_written(step.signs[i])));
         // Two signs never stand side by side.
         append(line, operand < 0 ? Line{sign("("), blue(operand), sign(")")} : Line{blue(operand)});
     }

@@ -61,11 +61,11 @@ TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tal
     }
     beep();
     screen.show_wrong_answer(current, answer, verdict);
-    const int tries_left = std::max(setting(parameter::INSISTENCE) - current.index, 1);
-    // Letting the time run out must not pay better than trying and failing.
-    count_wrong_answer(tally, answer.timed_out ? tries_left : 1);
+    const int insistence = setting(parameter::INSISTENCE);
+    count_wrong_answer(tally,
+                       answer.timed_out ? errors_when_time_runs_out(insistence, current.index) : 1);
     if (answer.timed_out) delay(TIMEOUT_PAUSE);
-    if (answer.timed_out || tries_left <= 1) {
+    if (answer.timed_out || current.index + 1 >= insistence) {
         screen.show_correct_answer(current, answer);
         return TryEnd::settled;
     }
