@@ -293,6 +293,19 @@ TEST_F(Tolba, EnterTwiceAfterThePraiseOrTheBlameCostsNoTryInWords) {
         [&](bool right) { pupil.answer_words(right ? "trente mille trente" : "trente"); });
 }
 
+TEST_F(Tolba, ADoubleClickThatPutsThePraiseAwayWritesNoWord) {
+    pupil.choose_digits_to_words();
+    ask_30030(2, 1);
+    pupil.start_exercise("Léo");
+    pupil.answer_words("trente mille trente");
+    pupil.click_key(0);
+    pupil.click_key(0);
+    EXPECT_EQ(pupil.slate(), "");
+    session.wait(1s);
+    pupil.click_key(0);
+    EXPECT_EQ(pupil.slate(), "un") << "a click of its own";
+}
+
 TEST_F(Tolba, TheMarkCountsEveryTryAllowed) {
     ask(66, 999, 1);
     pupil.start_exercise("Zoé");
