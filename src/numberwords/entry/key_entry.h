@@ -60,7 +60,8 @@ enum class EntryEnd { validated, timed_out, abandoned };
 // validated. No key stays lit.
 //
 // Enter presses the lit key only when the pupil has just moved the light there with the arrows,
-// Home or End; the erase key stays chosen, to erase word after word. Otherwise Enter validates.
+// Home or End; the erase key stays chosen, to erase word after word. Otherwise Enter validates,
+// unless the answer ends open.
 // Enter, End, OK and a click on a key first end the letters that wait, as a blank does;
 // Backspace drops them.
 EntryEnd run_key_entry(const KeyLayout& keys, const TypedAnswer& answer, EntryMode mode,
