@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "desk/desk.h"
 #include "desk/desk_commands.h"
 #include "numberwords/pupil.h"
@@ -36,12 +38,41 @@ protected:
         for (const Key key : keys) session.press(key);
     }
 
-    // Enter, then the digits and Enter again, in one go, as quick hands would.
+    // Enter, then, once the next question stands, the digits and Enter again in one go, as quick
+    // hands would.
     void go_on_and_answer_at_once(const std::string& digits) {
-        session.send({.key = key_word(Key::enter)});
+        enter();
         for (const char digit : digits) session.send({.key = key_word(digit)});
         session.send({.key = key_word(Key::enter)});
         session.wait(2s);
+    }
+
+    // To put the praise or the blame away, as a pupil who means it does: the second Enter comes
+    // once the next try stands, or in one go with the first, before it stands.
+    void enter_twice(bool at_once) {
+        if (!at_once) return press({Key::enter, Key::enter});
+        session.send({.key = key_word(Key::enter)});
+        session.send({.key = key_word(Key::enter)});
+        session.wait(1s);
+    }
+
+    // Twenty questions, the first try of every fifth one wrong.
+    void answer_with_enter_twice(const std::function<void(bool right)>& answer) {
+        ask_30030(20, 2);
+        pupil.start_exercise("Zoé");
+        for (int question = 0; question < 20; ++question) {
+            if (question % 5 == 2) {
+                answer(false);
+                enter_twice(question % 2 == 0);
+            }
+            answer(true);
+            if (question < 19) enter_twice(question % 2 == 1);
+        }
+        enter();
+        EXPECT_SHOWS("Votre note :");
+        enter();
+        EXPECT_EQ(best_result().right_answers, 16);
+        EXPECT_EQ(best_result().wrong_answers, 4);
     }
 
     Session session{[] {
@@ -119,47 +150,6 @@ TEST_F(Tolba, SpaceEndsATypedWordButPressesAKeyLitByTheArrows) {
     session.press(Key::home);
     session.type(" ");
     EXPECT_EQ(pupil.slate(), "deux trois cent un");
-}
-
-TEST_F(Tolba, EnterAfterATypedWordValidatesAndOtherwisePressesTheLitKey) {
-    pupil.choose_digits_to_words();
-    struct Case {
-        std::string keys;  // "\r" is Enter
-        std::string slate;
-        std::string digits;  // none while the entry goes on
-    };
-    const std::vector<Case> cases{
-        {"vingt\r", "vingt", "20"},
-        {"deux cents\r", "deux cents", "200"},
-        {"vingt et un \r", "vingt et un", "21"},
-        {"quatre-vingts\r", "quatre-vingts", "80"},
-        {"de\r", "deux", "2"},
-        {"cinq \r", "cinq", "5"},
-        // A word that waits for its next letter is added by Enter, and is then typed in full.
-        {"cinq\r", "cinq", ""},
-        {"vingt-cinq\r\r", "vingt-cinq", "25"},
-        // No number ends with a link, and a key in between starts afresh.
-        {"vingt-\r\r", "vingt-", ""},
-        {"vingt et\r", "vingt et", ""},
-        {"deux\b\r", "deux", ""},
-    };
-    for (const Case& test : cases) {
-        session.type(test.keys);
-        EXPECT_EQ(pupil.slate(), test.slate) << test.keys;
-        if (test.digits.empty()) {
-            EXPECT_FALSE(shows("Votre nombre s'écrit :")) << test.keys;
-            session.press(Key::escape);
-        } else {
-            EXPECT_EQ(stroked_text(NOTEBOOK_MESSAGE), "Votre nombre s'écrit :" + test.digits)
-                << test.keys;
-        }
-    }
-
-    session.type("de");
-    press({Key::right, Key::enter});
-    pupil.click_words("mille");
-    enter();
-    EXPECT_EQ(pupil.slate(), "deux trois mille mille") << "keys lit by the arrows and the mouse";
 }
 
 TEST_F(Tolba, WrongWordsGetTheirCommentAndAtLastTheSolution) {
@@ -293,6 +283,29 @@ TEST_F(Tolba, KeysTypedQuicklyAfterThePraiseOrATimeoutAnswerTheNextQuestion) {
     EXPECT_EQ(best_result().right_answers, 3);
 }
 
+TEST_F(Tolba, EnterTwiceAfterThePraiseOrTheBlameCostsNoTryInDigits) {
+    answer_with_enter_twice([&](bool right) { pupil.answer_digits(right ? 30030 : 3); });
+}
+
+TEST_F(Tolba, EnterTwiceAfterThePraiseOrTheBlameCostsNoTryInWords) {
+    pupil.choose_digits_to_words();
+    answer_with_enter_twice(
+        [&](bool right) { pupil.answer_words(right ? "trente mille trente" : "trente"); });
+}
+
+TEST_F(Tolba, ADoubleClickThatPutsThePraiseAwayWritesNoWord) {
+    pupil.choose_digits_to_words();
+    ask_30030(2, 1);
+    pupil.start_exercise("Léo");
+    pupil.answer_words("trente mille trente");
+    pupil.click_key(0);
+    pupil.click_key(0);
+    EXPECT_EQ(pupil.slate(), "");
+    session.wait(1s);
+    pupil.click_key(0);
+    EXPECT_EQ(pupil.slate(), "un") << "a click of its own";
+}
+
 TEST_F(Tolba, TheMarkCountsEveryTryAllowed) {
     ask(66, 999, 1);
     pupil.start_exercise("Zoé");
@@ -347,7 +360,8 @@ TEST_F(Tolba, TheResultsChartCanBeOpenedInTheMiddleOfAnAnswer) {
     session.press_ctrl('R');
     enter();
     EXPECT_SHOWS("Niveaux :");
-    press({Key::escape, Key::backspace, Key::enter});
+    press({Key::escape, Key::backspace});
+    session.type("de");
     EXPECT_SHOWS("Ecrivez le nombre puis validez.");
     EXPECT_TRUE(screen_pixels(ANSWER_AREA) == slate) << screen_text();
 }
@@ -422,7 +436,9 @@ TEST_F(Tolba, TheKeypadWorksByArrowsMouseAndTypingAndLeavesNoKeyLit) {
                          KEYPAD_AREA.bottom};
     const auto unlit = screen_pixels(keys);
     press({Key::end, Key::enter});  // nothing to validate: back to the 7
-    press({Key::enter, Key::up, Key::enter, Key::left, Key::down, Key::enter, Key::space});
+    press({Key::enter});            // which nobody chose, so Enter does not type it
+    press({Key::home, Key::enter, Key::up, Key::enter, Key::left, Key::down, Key::enter});
+    press({Key::space});
     session.click(keypad_key_rect(1, 1).centre());
     session.type("1234569");
     press({Key::backspace, Key::up, Key::enter});

@@ -76,8 +76,8 @@ WordList typed_on_keyboard(const std::string& keys) {
     Typing typing;
     for (const char key : keys) {
         typing = type_on_word_keyboard(typing, key);
-        if (typing.pressed) {
-            words = add_keyboard_word(words, KEYBOARD_WORDS[*typing.pressed].label).value_or(words);
+        for (const int pressed : typing.pressed) {
+            words = add_keyboard_word(words, KEYBOARD_WORDS[pressed].label).value_or(words);
         }
     }
     return words;
@@ -132,6 +132,32 @@ TEST(Words, ANumberTypedInFullInPrefixesOrMixedIsWrittenAsItIsSpelt) {
     }
 }
 
+// As the word keyboard ends the letters that wait when the answer is validated.
+std::int64_t value_typed_in_full(const std::string& spelling) {
+    return words_to_value(typed_on_keyboard(spelling + ' ')).value.value_or(-1);
+}
+
+TEST(Words, EveryNumberTypedInFullInEitherSpellingReadsAsItself) {
+    std::vector<std::int64_t> numbers;
+    for (int number = 1; number <= 2'000; ++number) numbers.push_back(number);
+    Random random;
+    for (int i = 0; i < 500; ++i) {
+        const int digits = 4 + random.below(7);
+        std::int64_t number = 1 + random.below(9);
+        for (int digit = 1; digit < digits; ++digit) number = number * 10 + random.below(10);
+        numbers.push_back(number);
+    }
+    for (const std::int64_t number : numbers) {
+        const std::string spelling = french(number);
+        std::string hyphened = spelling;
+        std::ranges::replace(hyphened, ' ', '-');
+        EXPECT_EQ(written(typed_on_keyboard(spelling + ' ')), spelling);
+        EXPECT_EQ(value_typed_in_full(spelling), number) << spelling;
+        EXPECT_EQ(value_typed_in_full(hyphened), number) << hyphened;
+        if (HasFailure()) break;
+    }
+}
+
 TEST(Words, TheBoardWritesPluralsAndTheFinalDot) {
     const std::vector<std::pair<std::int64_t, std::string>> cases{
         {0, "zéro."},
@@ -165,8 +191,10 @@ TEST(Words, LettersPressAKeyAsSoonAsOnlyOneBeginsWithThem) {
         {"cinq ", "cinq "},
         {"cinq  ", "cinq "},
         {"cinqu", "cinquante "},
-        {"qxu", "un "},
-        {"milli ", "million "},
+        // Letters that begin no word wait, to be dropped whole.
+        {"qxu", ""},
+        {"qxu un", "un "},
+        {"milli ", ""},
         {"mille", "mille "},
         // The letters that go on with a word, its plural s included, belong to it.
         {"deux", "deux "},
@@ -181,18 +209,29 @@ TEST(Words, LettersPressAKeyAsSoonAsOnlyOneBeginsWithThem) {
         {"troiss", "trois "},
         {"deuxtrois", "deux trois "},
         {"deus", "deux "},
+        // A blank or a hyphen ends the letters that wait: they write the word that they spell, or
+        // nothing; a letter right after a word waits even when it is the only first letter.
+        {"cinq-", "cinq - "},
+        {"cinqs ", ""},
+        {"cinqs-", "- "},
+        {"deux milles ", "deux mille "},
+        {"quatree ", "quatre "},
+        {"quatreet", "quatre et "},
+        {"millionneuf", "million neuf "},
+        {"vingt-u", "vingt - un "},
     };
     for (const auto& [letters, labels] : cases) {
         Typing typing;
         std::string pressed;
         for (const char letter : letters) {
             typing = type_on_word_keyboard(typing, letter);
-            if (typing.pressed) pressed += KEYBOARD_WORDS[*typing.pressed].label + std::string(" ");
+            for (const int key : typing.pressed)
+                pressed += KEYBOARD_WORDS[key].label + std::string(" ");
         }
         EXPECT_EQ(pressed, labels) << letters;
     }
-    EXPECT_FALSE(type_on_word_keyboard({.lit = KEYBOARD_ERASE}, ' ').pressed);
-    EXPECT_FALSE(type_on_word_keyboard({.lit = KEYBOARD_VALIDATE}, ' ').pressed);
+    EXPECT_TRUE(type_on_word_keyboard({.lit = KEYBOARD_ERASE}, ' ').pressed.empty());
+    EXPECT_TRUE(type_on_word_keyboard({.lit = KEYBOARD_VALIDATE}, ' ').pressed.empty());
 }
 
 TEST(Words, OddListsAreReadOrRefused) {

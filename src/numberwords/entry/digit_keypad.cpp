@@ -44,6 +44,7 @@ constexpr KeyLayout DIGIT_KEYPAD{
     .erase_key = KEYPAD_ERASE,
     .validate_key = KEYPAD_VALIDATE,
     .click_flashes_validate = false,
+    .click_lights_validate = true,
     .key_rect = rect_of,
     .light_key = light_keypad_key,
     .neighbour = keypad_neighbour,
@@ -63,11 +64,12 @@ void remove_last_digit(Text& digits) {
     draw_digit_classes(DisplayState::plain, digits);
 }
 
-// A typed digit moves the light to the validate key, so that Enter then validates.
+// A typed digit moves the light to the validate key, as a clicked one does, so that Enter then
+// validates.
 Typing type_digit(const Text& digits, const Typing& before, char character) {
     if (!is_digit(character) || !has_room(digits)) return before;
     const int key = character - '0';
-    return {.lit = KEYPAD_VALIDATE, .pressed = key, .flashed = key};
+    return {.lit = KEYPAD_VALIDATE, .pressed = {key}, .flashed = key};
 }
 
 }  // namespace

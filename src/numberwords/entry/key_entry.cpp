@@ -25,6 +25,9 @@ public:
 
     EntryEnd run(Event event) {
         if (event.type == EventType::nothing) keys_.light_key(lit_, true);
+        // Whatever came before the question stood, such as a second Enter for the praise, is not
+        // an answer to it.
+        if (mode_ == EntryMode::timed) earlier_ = drop_earlier_input();
         handle(event);
         while (!end_) {
             if (mode_ == EntryMode::timed && time_is_up()) {
@@ -33,7 +36,7 @@ public:
                 // A fresh record, so that the reader drops nothing that a quick pupil typed ahead.
                 event = {};
                 get_exercise_event(event, mode_ == EntryMode::timed);
-                handle(event);
+                if (is_fresh(event, earlier_)) handle(event);
             }
         }
         keys_.light_key(lit_, false);
@@ -59,17 +62,21 @@ private:
     void on_key(const Event& event) {
         click_sound(KEY_CLICK_HERTZ);
         const Typing typing = std::exchange(typing_, {});
+        const bool chosen = std::exchange(chosen_, false);
         switch (event.key()) {
-            case Key::enter: on_enter(typing); break;
+            case Key::enter: on_enter(typing, chosen); break;
             case Key::backspace:
-            case Key::del: press(keys_.erase_key, keys_.erase_key); break;
+            case Key::del: erase(typing); break;
             case Key::escape: end_ = EntryEnd::abandoned; break;
-            case Key::home: move_light(keys_.home_key); break;
-            case Key::end: move_light(keys_.validate_key); break;
+            case Key::home: choose(keys_.home_key); break;
+            case Key::end:
+                end_letters(typing);
+                choose(keys_.validate_key);
+                break;
             case Key::left:
             case Key::right:
             case Key::up:
-            case Key::down: move_light(keys_.neighbour(lit_, event.key())); break;
+            case Key::down: choose(keys_.neighbour(lit_, event.key())); break;
             default:
                 if (event.character() != '\0') on_character(typing, event.character());
         }
@@ -78,35 +85,58 @@ private:
     void on_character(Typing before, char character) {
         before.lit = lit_;
         const Typing typing = answer_.type(before, character);
-        typing_ = {.prefix = typing.prefix,
-                   .spelt = typing.spelt,
-                   .typed = typing.typed,
-                   .enter_validates = typing.enter_validates};
+        typing_ = {.prefix = typing.prefix, .spelt = typing.spelt, .typed = typing.typed};
         if (typing.flashed) move_light(typing.lit);
-        if (typing.pressed) answer_.add(*typing.pressed);
+        for (const int key : typing.pressed) answer_.add(key);
         if (typing.flashed) flash(*typing.flashed);
     }
 
-    // A pupil who has typed a word in full means Enter for the answer, not for that word again.
-    void on_enter(const Typing& typing) {
-        if (typing.enter_validates) {
-            press(keys_.validate_key, keys_.validate_key);
-        } else if (!typing.prefix.empty()) {
-            on_character(typing, ' ');
+    // Letters that wait for the next one are ended as by a blank.
+    void end_letters(const Typing& typing) {
+        if (!typing.prefix.empty()) on_character(typing, ' ');
+    }
+
+    // What the pupil chose with the arrows, Enter presses; otherwise it means the answer, and
+    // never writes a word of its own.
+    void on_enter(const Typing& typing, bool chosen) {
+        if (chosen) {
+            press(lit_, keys_.validate_key);
+            chosen_ = lit_ == keys_.erase_key;
+            return;
+        }
+        end_letters(typing);
+        if (answer_.ends_open()) {
             flash(keys_.validate_key);
         } else {
-            press(lit_, keys_.validate_key);
+            press(keys_.validate_key, keys_.validate_key);
+        }
+    }
+
+    // The letters that wait for the next one are what was typed last.
+    void erase(const Typing& typing) {
+        if (typing.prefix.empty()) {
+            press(keys_.erase_key, keys_.erase_key);
+        } else {
+            flash(keys_.erase_key);
         }
     }
 
     void on_press(const Event& event) {
         for (int key = 0; key <= keys_.validate_key; ++key) {
             if (!event.is_press_in(keys_.key_rect(key))) continue;
-            if (key == keys_.erase_key && answer_.empty()) return;
+            const Typing typing = std::exchange(typing_, {});
+            if (key == keys_.erase_key && answer_.empty() && typing.prefix.empty()) return;
+            chosen_ = false;
+            if (key == keys_.erase_key) {
+                move_light(key);
+                return erase(typing);
+            }
+            end_letters(typing);
             typing_ = {};
-            move_light(key);
             const bool adds = key < keys_.erase_key;
+            move_light(adds && keys_.click_lights_validate ? keys_.validate_key : key);
             press(key, adds && keys_.click_flashes_validate ? keys_.validate_key : key);
+            return;
         }
     }
 
@@ -156,11 +186,18 @@ private:
         keys_.light_key(lit_, true);
     }
 
+    void choose(int key) {
+        move_light(key);
+        chosen_ = true;
+    }
+
     const KeyLayout& keys_;
     const TypedAnswer& answer_;
     EntryMode mode_;
     int lit_ = keys_.home_key;
-    Typing typing_;  // what the last character left
+    Typing typing_;        // what the last character left
+    bool chosen_ = false;  // the pupil has just moved the light with the arrows, Home or End
+    EarlierInput earlier_;
     std::optional<EntryEnd> end_;
 };
 

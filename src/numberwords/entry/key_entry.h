@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/text.h"
 #include "toolkit/event_queue.h"
@@ -15,7 +16,10 @@ struct KeyLayout {
     int home_key;
     int erase_key;
     int validate_key;
-    bool click_flashes_validate;  // when it adds to the answer
+    // When a click adds to the answer: whether the validate key flashes meanwhile, or takes the
+    // light, as it does after a typed key.
+    bool click_flashes_validate;
+    bool click_lights_validate;
     PixelRect (*key_rect)(int key);
     void (*light_key)(int key, bool lit);
     // Where an arrow leads from a key.
@@ -26,12 +30,11 @@ struct KeyLayout {
 // key, starts afresh.
 struct Typing {
     int lit = 0;
-    std::optional<int> pressed;    // a key that adds to the answer
-    std::optional<int> flashed;    // empty when the character picks no key
-    Text prefix;                   // the letters that wait for the next one
-    Text spelt;                    // of the word that the lit key added, the letters typed so far
-    bool typed = false;            // the lit key was last pressed by typing
-    bool enter_validates = false;  // letters have just written a word: Enter means the answer
+    std::vector<int> pressed;    // the keys that add to the answer, in turn
+    std::optional<int> flashed;  // empty when the character picks no key
+    Text prefix;                 // the letters that wait for the next one, a word or not
+    Text spelt;                  // of the word that the lit key added, the letters typed so far
+    bool typed = false;          // the lit key was last pressed by typing
 };
 
 // The answer that the keys work on. `add` and `erase` also show it.
@@ -39,8 +42,11 @@ struct TypedAnswer {
     std::function<bool()> empty;
     std::function<void(int key)> add;
     std::function<void()> erase;
-    // Takes what the last typing left, with the key that is lit now.
+    // Takes what the last typing left, with the key that is lit now. A blank ends the letters
+    // that wait: they write the word that they spell, or nothing.
     std::function<Typing(const Typing& before, char character)> type;
+    // The answer ends where no number can, so that Enter waits for more.
+    std::function<bool()> ends_open = [] { return false; };
 };
 
 // In an exercise the desk's time limit holds, against the exercise clock, and the menus can be
@@ -49,9 +55,15 @@ enum class EntryMode { timed, free };
 
 enum class EntryEnd { validated, timed_out, abandoned };
 
-// Starts with the event in `first` or, if it holds none, by lighting the home key. An empty answer
-// cannot be validated. No key stays lit. Enter presses the lit key, or validates when typing says
-// so; after letters that wait for the next one, it does what a blank does.
+// Starts with the event in `first` or, if it holds none, by lighting the home key. In an exercise,
+// what was typed or clicked before the entry began is dropped. An empty answer cannot be
+// validated. No key stays lit.
+//
+// Enter presses the lit key only when the pupil has just moved the light there with the arrows,
+// Home or End; the erase key stays chosen, to erase word after word. Otherwise Enter validates,
+// unless the answer ends open.
+// Enter, End, OK and a click on a key first end the letters that wait, as a blank does;
+// Backspace drops them.
 EntryEnd run_key_entry(const KeyLayout& keys, const TypedAnswer& answer, EntryMode mode,
                        const Event& first);
 

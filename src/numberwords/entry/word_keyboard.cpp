@@ -53,6 +53,7 @@ constexpr KeyLayout WORD_KEYBOARD{
     .erase_key = KEYBOARD_ERASE,
     .validate_key = KEYBOARD_VALIDATE,
     .click_flashes_validate = true,
+    .click_lights_validate = false,
     .key_rect = keyboard_key_rect,
     .light_key = light_keyboard_key,
     .neighbour = keyboard_neighbour,
@@ -83,12 +84,46 @@ bool carries_on(const Typing& before, char letter) {
         .starts_with(followed_by(before.spelt, letter));
 }
 
+std::optional<int> key_of(const Text& label) {
+    for (int key = 0; key < KEYBOARD_ERASE; ++key) {
+        if (label == KEYBOARD_WORDS[key].label) return key;
+    }
+    return std::nullopt;
+}
+
+// Letters that wait write the word that they spell, such as "cinq", and are otherwise dropped:
+// a stray letter must not press the key that it happened to light.
+Typing end_waiting_letters(const Typing& before) {
+    const std::optional<int> word = key_of(before.prefix);
+    if (!word) return {.lit = before.lit, .typed = true};
+    return {.lit = *word, .pressed = {*word}, .flashed = KEYBOARD_VALIDATE, .typed = true};
+}
+
 // After typed letters a blank ends the word and adds nothing; otherwise it presses the lit key.
 Typing type_blank(const Typing& before) {
+    if (!before.prefix.empty()) return end_waiting_letters(before);
     if (before.typed || before.lit >= KEYBOARD_ERASE) {
         return {.lit = before.lit, .typed = before.typed};
     }
-    return {.lit = before.lit, .pressed = before.lit, .typed = !before.prefix.empty()};
+    return {.lit = before.lit, .pressed = {before.lit}};
+}
+
+// Ends the letters as a blank does, and adds "-".
+Typing type_hyphen(const Typing& before) {
+    Typing typing = before.prefix.empty() ? Typing{} : end_waiting_letters(before);
+    typing.lit = *key_of("-");
+    typing.pressed.push_back(typing.lit);
+    typing.flashed = KEYBOARD_VALIDATE;
+    typing.spelt = "-";
+    typing.typed = true;
+    return typing;
+}
+
+// Right after the letters of a word, one that does not go on with it may be a slip, so even the
+// only key that begins with it waits for the next letter.
+bool follows_typed_word(const Typing& before) {
+    return before.prefix.empty() && !before.spelt.empty() &&
+           !is_link_item(KEYBOARD_WORDS[before.lit].label);
 }
 
 Typing type_prefix(const Typing& before, char letter) {
@@ -97,32 +132,29 @@ Typing type_prefix(const Typing& before, char letter) {
     for (int key = 0; key < KEYBOARD_ERASE; ++key) {
         if (Text(KEYBOARD_WORDS[key].label).starts_with(prefix)) matches.push_back(key);
     }
-    if (matches.empty()) return {.lit = before.lit, .typed = before.typed};
+    // Letters that begin no word wait all the same, to be dropped whole.
+    if (matches.empty()) return {.lit = before.lit, .prefix = prefix};
     const int first = matches.front();
-    if (matches.size() > 1) return {.lit = first, .flashed = KEYBOARD_VALIDATE, .prefix = prefix};
+    if (matches.size() > 1 || follows_typed_word(before)) {
+        return {.lit = first, .flashed = KEYBOARD_VALIDATE, .prefix = prefix};
+    }
     return {.lit = first,
-            .pressed = first,
+            .pressed = {first},
             .flashed = KEYBOARD_VALIDATE,
             .spelt = prefix,
             .typed = true};
 }
 
-Typing type_character(const Typing& before, char character) {
+}  // namespace
+
+Typing type_on_word_keyboard(const Typing& before, char character) {
     if (character == ' ') return type_blank(before);
+    if (character == '-') return type_hyphen(before);
     const char letter = lower_case(character);
     if (carries_on(before, letter)) {
         return {.lit = before.lit, .spelt = followed_by(before.spelt, letter), .typed = true};
     }
     return type_prefix(before, letter);
-}
-
-}  // namespace
-
-Typing type_on_word_keyboard(const Typing& before, char character) {
-    Typing typing = type_character(before, character);
-    // No number ends with a link.
-    typing.enter_validates = typing.typed && !is_link_item(KEYBOARD_WORDS[typing.lit].label);
-    return typing;
 }
 
 EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {
@@ -131,6 +163,8 @@ EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& f
         .add = [&](int key) { place_typed_word(words, key); },
         .erase = [&] { erase_last_word(words); },
         .type = type_on_word_keyboard,
+        // No number ends with a link.
+        .ends_open = [&] { return !words.empty() && words.back().link != WordLink::none; },
     };
     return run_key_entry(WORD_KEYBOARD, answer, mode, first);
 }
