@@ -200,6 +200,34 @@ TEST_F(Lesson, APupilWhoLetsTheFuseBurnOutScoresNothing) {
     EXPECT_EQ(only_result().wrong_answers, 6);
 }
 
+TEST_F(Lesson, EveryTryLetBurnCountsAgainstTheMarkBeyondWhatTheBarShows) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 12}, {INSISTENCE, 99}, {FUSE_SPEED, 10}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    for (int question = 0; question < 12; ++question) {
+        ASSERT_TRUE(pupil.wait_for("Réfléchissez plus vite !", 30s)) << question;
+        pupil.go_on();
+    }
+    EXPECT_TRUE(test::row_text(MENU_TITLE_ROW).contains("999")) << "the bar stops there";
+
+    // The review sheet, on paper: each time the question was asked, 99 tries lost.
+    test::world().printed.clear();
+    pupil.press(Key::enter);
+    int reviewed = 0;
+    const std::string& printed = test::world().printed;
+    for (std::size_t at = printed.find(" ("); at != std::string::npos;
+         at = printed.find(" (", at + 1)) {
+        reviewed += std::stoi(printed.substr(at + 2));
+    }
+    EXPECT_EQ(reviewed, 12 * 99) << printed;
+
+    pupil.press(Key::escape);
+    EXPECT_SHOWS("Votre note :0 sur 20");
+    pupil.go_on();
+    EXPECT_EQ(only_result().wrong_answers, 12 * 99);
+}
+
 TEST_F(Lesson, SpeedOrdersEqualMarksAndLiftsNone) {
     Pupil pupil;
     set({{QUESTION_COUNT, 19}, {INSISTENCE, 1}});
