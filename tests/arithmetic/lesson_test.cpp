@@ -243,6 +243,22 @@ TEST_F(Lesson, SpeedOrdersEqualMarksAndLiftsNone) {
     EXPECT_EQ(desk().results.stored.at(1).name, "Léo");
 }
 
+TEST_F(Lesson, ANewResultRanksAmongThoseStoredBeforeByTheirScale) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 2}, {INSISTENCE, 1}});
+    ask_only_seven_times_eight();
+    // Perfect lessons of no time at all and of five minutes, as results have always been stored.
+    desk().results.stored = {{.name = "Ana", .place = 1, .mark = 20.1F},
+                             {.name = "Zoé", .place = 2, .mark = 20.097F}};
+    pupil.start_exercise("Léo");
+    pupil.answer_right();
+    pupil.answer_right();
+    EXPECT_SHOWS("Votre note :20 sur 20");
+    pupil.go_on();
+    EXPECT_EQ(desk().results.stored.at(1).name, "Léo") << "quicker than Zoé, and later than Ana";
+    EXPECT_LT(desk().results.stored.at(1).mark, 20.1F);
+}
+
 TEST_F(Lesson, RightAnswersShortenTheRopeDownToAStub) {
     Pupil pupil;
     set({{FUSE_SPEED, 0}, {FUSE_LENGTH, 2}, {EVOLUTION, 0}, {WAIT_WHEN_RIGHT, CHOICE_NO}});
