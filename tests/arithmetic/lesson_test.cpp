@@ -593,5 +593,36 @@ TEST_F(Lesson, TheCalculatorWorksOutFreeExpressions) {
     EXPECT_EQ(question_line(), "");
 }
 
+TEST_F(Lesson, TheCalculatorDividesWholeNumbersAsAtSchoolAndOthersExactly) {
+    Pupil pupil;
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* message;
+    } cases[] = {
+        {"7/2=", "7/2=3"},
+        {"1/3=", "1/3=0"},
+        {"10/4*2=", "10/4*2=4"},
+        {"7,5/2=", "7,5/2=3,75"},
+        {"2,1/3=", "2,1/3=0,7"},
+        {"7/0,5=", "7/0,5=14"},
+        {"(7,5-0,5)/2=", "(7,5-0,5)/2=3"},
+        // Digits that the line cannot hold are left out, and it says so.
+        {"1/0,3=", "1/0,3=3,3333333333..."},
+        {"-2/0,3=", "-2/0,3=-6,666666666..."},
+        {"0,00001/1024=", "0,00001/1024=0,0000000097..."},
+        {"1/0,3*3=", "1/0,3*3=", "Ce quotient ne finit pas : calculez-le à part !"},
+        {"5-1/0,3=", "5-1/0,3=", "Ce quotient ne finit pas : calculez-le à part !"},
+    };
+    for (const auto& [typed, shown, message] : cases) {
+        pupil.type(typed);
+        if (message != nullptr) {
+            EXPECT_SHOWS(message);
+            pupil.go_on();
+        }
+        EXPECT_EQ(question_line(), shown);
+    }
+}
+
 }  // namespace
 }  // namespace brindolet::vask
