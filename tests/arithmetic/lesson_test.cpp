@@ -481,6 +481,32 @@ TEST_F(Lesson, EnterValidatesWhatThePupilChoseAndTypesNothingOfItsOwn) {
     }
 }
 
+TEST_F(Lesson, TheSignsDrawnOnTheKeypadAreTypedByTheirOwnKeys) {
+    const struct {
+        Operation operation;
+        const char* typed;
+    } answers[] = {{Operation::multiplication, "x"},
+                   {Operation::multiplication, "X"},
+                   {Operation::division, ":"}};
+    for (const auto& [operation, typed] : answers) {
+        test::in_own_process([&] {
+            Pupil pupil;
+            set({{QUESTION_COUNT, 1}});
+            choices() = only(operation, QuestionKind::operation_sign, terms({7}), terms({8}));
+            pupil.start_exercise("Léo");
+            pupil.answer(typed);
+            EXPECT_EQ(desk().results.working.right_answers, 1) << typed;
+        });
+    }
+
+    Pupil pupil;
+    for (const auto& [typed, shown] :
+         {std::pair{"7:2=", "7/2=3"}, {"3x4=", "3*4=12"}, {"3X4:2=", "3*4/2=6"}}) {
+        pupil.type(typed);
+        EXPECT_EQ(question_line(), shown);
+    }
+}
+
 TEST_F(Lesson, OnlyWhatIsPressedOnceTheQuestionStandsAnswersIt) {
     Pupil pupil;
     set({{QUESTION_COUNT, 3}});
