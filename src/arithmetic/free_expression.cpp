@@ -15,7 +15,6 @@ namespace brindolet::vask {
 namespace {
 
 constexpr int MAX_VALUE_LENGTH = 15;
-constexpr const char* LEFT_OUT = "...";
 
 // The keypad lets no other refusal through.
 const char* refusal_message(Refusal refusal) {

@@ -588,6 +588,21 @@ TEST(AnswerDisplay, TheDivisionSignIsTwoDotsOnTheNotebookAndOnTheCalculator) {
     EXPECT_EQ(count_blots(AREA, Colour::black), 2);
 }
 
+TEST(AnswerDisplay, AResultCutShortOnTheCalculatorDoesNotLookLikeAWholeOne) {
+    test::start_toolkit();
+    const auto calculator = [](const Text& line) {
+        draw_free_expression(line);
+        return test::screen_pixels(LAYOUT.keypad_line);
+    };
+    EXPECT_FALSE(calculator("9999999*9999999*9=899999820000009") ==
+                 calculator("9999*9=899999820000009"));
+
+    draw_free_expression("1/0,3=3,3333333333...");
+    const PixelRect line = LAYOUT.keypad_line;
+    EXPECT_EQ(count_blots({line.right - 24, line.top, line.right, line.bottom}, Colour::black), 3)
+        << "one cell of three dots";
+}
+
 TEST_F(Lesson, TheCalculatorWorksOutFreeExpressions) {
     Pupil pupil;
     const struct {
