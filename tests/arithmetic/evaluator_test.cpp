@@ -39,6 +39,7 @@ TEST(Evaluator, IsExactInDecimal) {
         {"-1/0,3=", "-3,33333333333333333", SCHOOL},
         {"0-(1/0,7)=", "-1,42857142857142857", SCHOOL},
         {"1/0,3+0=", "3,33333333333333333", SCHOOL},
+        {"(2/0,3)=", "6,66666666666666666", SCHOOL},
         {"2-(7-5)=", "0", POSITIVE},
         {"9+(2-7)=", "4", POSITIVE},
         {"(2-7)*3+20=", "5", POSITIVE},
@@ -69,6 +70,7 @@ TEST(Evaluator, SaysWhyItRefuses) {
         {"1/0,3/2=", Refusal::endless_quotient, SCHOOL},
         {"5-1/0,3=", Refusal::endless_quotient, SCHOOL},
         {"1/0,3-5=", Refusal::endless_quotient, SCHOOL},
+        {"3*(1/0,3)=", Refusal::endless_quotient, SCHOOL},
     };
     for (const auto& [text, refusal, mode] : cases) {
         const Evaluation evaluation = evaluate_expression(text, mode);

@@ -41,7 +41,7 @@ private:
             const bool subtracted = sign == '-';
             const Value term = read_product(subtracted);
             if (!term) return term;
-            // A cut quotient is only written out: a sum would give wrong digits.
+            // A cut quotient is only written out: a sum may not have the digits that it shows.
             if (evaluation_.cut && sum.result != 0 && *term != 0) {
                 return refuse(Refusal::endless_quotient);
             }
@@ -67,6 +67,8 @@ private:
             const Decimal left = *product;
             const Value right = read_factor();
             if (!right) return right;
+            // Nor a product: 3 times 3,33 is not 9,99 in its first digits.
+            if (evaluation_.cut) return refuse(Refusal::endless_quotient);
             product = sign == '*' ? left * *right : divide(left, *right);
             if (!product) return product;
             evaluation_.steps.push_back({{left, *right}, Text::repeated(sign, 1), *product});
