@@ -654,6 +654,7 @@ TEST_F(Lesson, TheCalculatorDividesWholeNumbersAsAtSchoolAndOthersExactly) {
         {"0,00001/1024=", "0,00001/1024=0,0000000097..."},
         {"1/0,3*3=", "1/0,3*3=", "Ce quotient ne finit pas : calculez-le à part !"},
         {"5-1/0,3=", "5-1/0,3=", "Ce quotient ne finit pas : calculez-le à part !"},
+        {"9999999*9999/0,7=", "9999999*9999/0,7=", "Nombre trop long !"},
     };
     for (const auto& [typed, shown, message] : cases) {
         pupil.type(typed);
