@@ -1,5 +1,9 @@
 #include "arithmetic/free_expression.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "arithmetic/keypad/answer_display.h"
 #include "arithmetic/keypad/answer_line.h"
 #include "arithmetic/notebook.h"
@@ -12,6 +16,27 @@ namespace {
 
 constexpr int MAX_VALUE_LENGTH = 15;
 
+// The keypad lets no other refusal through.
+const char* refusal_message(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::indeterminate: return "Résultat indéterminé !";
+        case Refusal::endless_quotient: return "Ce quotient ne finit pas : calculez-le à part !";
+        default: return "Division par zéro impossible !";
+    }
+}
+
+// The value, or as much of it as the line holds: the whole part and at least one decimal, followed
+// by "..." when digits are left out. Empty when even that is too long.
+std::optional<Text> shown_value(const Evaluation& evaluation) {
+    const Text written = evaluation.value->text();
+    if (!evaluation.cut && written.length() <= MAX_VALUE_LENGTH) return written;
+    const Text left_out = LEFT_OUT;
+    const auto comma = written.bytes().find(',');
+    const int kept = std::min(written.length(), MAX_VALUE_LENGTH - left_out.length());
+    if (comma == std::string::npos || static_cast<int>(comma) + 1 >= kept) return std::nullopt;
+    return written.first(kept) + left_out;
+}
+
 }  // namespace
 
 void run_free_expression(const Event& first_input) {
@@ -20,16 +45,13 @@ void run_free_expression(const Event& first_input) {
     const Entry entry = edit_free_expression(first_input);
     if (entry.end != EntryEnd::validated) return;
 
-    const Evaluation evaluation = evaluate_expression(entry.line);
+    const Evaluation evaluation = evaluate_expression(entry.line, {.school_division = true});
     if (!evaluation.value) {
-        // The keypad lets no other refusal through.
-        message_box(evaluation.refusal == Refusal::indeterminate
-                        ? "Résultat indéterminé !"
-                        : "Division par zéro impossible !");
-    } else if (const Text value = evaluation.value->text(); value.length() > MAX_VALUE_LENGTH) {
-        message_box("Nombre trop long !");
+        message_box(refusal_message(evaluation.refusal));
+    } else if (const auto value = shown_value(evaluation)) {
+        draw_free_expression(entry.line + *value);
     } else {
-        draw_free_expression(entry.line + value);
+        message_box("Nombre trop long !");
     }
 }
 

@@ -13,6 +13,8 @@ constexpr int TIME_LENGTH = 5;
 constexpr int DATE_LENGTH = 8;
 constexpr int DURATION_LENGTH = 5;
 constexpr int BEST_MARK = 20;
+// The results file keeps the counts in 16 bits.
+constexpr int MOST_COUNTED = 65'535;
 
 struct ResultRecord {
     Text name;
@@ -22,6 +24,7 @@ struct ResultRecord {
     int right_answers = 0;
     Text time_text;  // hh:mm
     Text date_text;  // dd\mm\yy
+    // Every try lost, up to `MOST_COUNTED`.
     int wrong_answers = 0;
     Text duration_text;  // mm:ss, or "arrêt"
     int fuse_level = 0;

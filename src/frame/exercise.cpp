@@ -44,9 +44,9 @@ void set_right_answers(int count) {
 }
 
 void set_wrong_answers(int count) {
-    desk().results.working.wrong_answers = count;
+    desk().results.working.wrong_answers = std::min(count, MOST_COUNTED);
     write_counter(Colour::light_red, ERRORS_COLUMN,
-                  pad_with_spaces(format_number_right(count, 2), 3));
+                  pad_with_spaces(format_number_right(std::min(count, MAX_COUNT), 2), 3));
 }
 
 }  // namespace
@@ -69,7 +69,8 @@ void count_right_answer(QuestionTally& tally) {
 }
 
 void count_wrong_answer(QuestionTally& tally, int errors) {
-    tally.errors = std::min(tally.errors + errors, MAX_COUNT);
+    // The mark counts them all, however many the bar can show.
+    tally.errors += errors;
     set_wrong_answers(tally.errors);
 }
 

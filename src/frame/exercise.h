@@ -14,7 +14,7 @@ enum class ExerciseEnd { not_started, completed, abandoned };
 
 struct QuestionTally {
     int asked = 0;
-    int errors = 0;            // at most 999
+    int errors = 0;            // every try lost; the bar shows 999 at most
     int first_try_rights = 0;  // at most 99
 };
 

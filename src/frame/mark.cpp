@@ -10,10 +10,12 @@ namespace brindolet {
 namespace {
 
 constexpr int TENTHS = 10;
-// The tie-break of no time at all. It stays well short of a tenth, the least step that the results
-// list shows, and loses a hundred-thousandth for each second.
-constexpr double FASTEST_TIE_BREAK = 0.09;
+// The tie-break is a tenth, less a hundred-thousandth for each second, as results have always been
+// stored. Counting at least one second keeps it short of the tenth, the least step that the
+// results list shows.
+constexpr double TIE_BREAK = 0.1;
 constexpr double SECONDS_PER_TIE_BREAK = 100'000.0;
+constexpr int SHORTEST_DURATION = 1;
 
 constexpr int BANDS = 7;
 constexpr int POINTS_PER_BAND = 4;
@@ -42,8 +44,8 @@ float compute_mark(int errors, int tries_allowed, int seconds) {
     // In whole numbers, so that a share of a tenth exactly is not taken for one a little short.
     const std::int64_t tenths =
         tries_allowed > 0 ? std::int64_t{BEST_MARK} * TENTHS * good_tries / tries_allowed : 0;
-    const double tie_break =
-        FASTEST_TIE_BREAK - std::clamp(seconds, 0, LONGEST_DURATION) / SECONDS_PER_TIE_BREAK;
+    const double tie_break = TIE_BREAK - std::clamp(seconds, SHORTEST_DURATION, LONGEST_DURATION) /
+                                             SECONDS_PER_TIE_BREAK;
     return static_cast<float>(static_cast<double>(tenths) / TENTHS + tie_break);
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr EvaluationMode POSITIVE{.positive_answers = true};
 constexpr EvaluationMode EXACT{.exact_division = true};
+constexpr EvaluationMode SCHOOL{.school_division = true};
 
 TEST(Evaluator, IsExactInDecimal) {
     const struct {
@@ -29,6 +30,16 @@ TEST(Evaluator, IsExactInDecimal) {
         {"9999999*9999999*9=", "899999820000009"},
         {"0,25/0,5=", "0,5", EXACT},
         {"990/0,01=", "99000", EXACT},
+        {"7/2=", "3", SCHOOL},
+        {"7,5/2=", "3,75", SCHOOL},
+        {"-7,5/2=", "-3,75", SCHOOL},
+        {"1/4*0,5=", "0", SCHOOL},
+        {"0,5*4/3=", "0", SCHOOL},
+        {"1/0,3=", "3,33333333333333333", SCHOOL},
+        {"-1/0,3=", "-3,33333333333333333", SCHOOL},
+        {"0-(1/0,7)=", "-1,42857142857142857", SCHOOL},
+        {"1/0,3+0=", "3,33333333333333333", SCHOOL},
+        {"(2/0,3)=", "6,66666666666666666", SCHOOL},
         {"2-(7-5)=", "0", POSITIVE},
         {"9+(2-7)=", "4", POSITIVE},
         {"(2-7)*3+20=", "5", POSITIVE},
@@ -46,10 +57,20 @@ TEST(Evaluator, SaysWhyItRefuses) {
         Refusal refusal;
         EvaluationMode mode;
     } cases[] = {
-        {"1+(5/0)*2=", Refusal::division_by_zero},  {"0/(2-2)=", Refusal::indeterminate},
-        {"1/3=", Refusal::endless_quotient, EXACT}, {"3+*4=", Refusal::malformed},
-        {"-5=", Refusal::negative, POSITIVE},       {"3-7+9=", Refusal::negative, POSITIVE},
-        {"5-(2-7)=", Refusal::negative, POSITIVE},  {"(2-7)*3=", Refusal::negative, POSITIVE},
+        {"1+(5/0)*2=", Refusal::division_by_zero},
+        {"0/(2-2)=", Refusal::indeterminate},
+        {"1/3=", Refusal::endless_quotient, EXACT},
+        {"3+*4=", Refusal::malformed},
+        {"-5=", Refusal::negative, POSITIVE},
+        {"3-7+9=", Refusal::negative, POSITIVE},
+        {"5-(2-7)=", Refusal::negative, POSITIVE},
+        {"(2-7)*3=", Refusal::negative, POSITIVE},
+        // A cut quotient may only be written out.
+        {"1/0,3*3=", Refusal::endless_quotient, SCHOOL},
+        {"1/0,3/2=", Refusal::endless_quotient, SCHOOL},
+        {"5-1/0,3=", Refusal::endless_quotient, SCHOOL},
+        {"1/0,3-5=", Refusal::endless_quotient, SCHOOL},
+        {"3*(1/0,3)=", Refusal::endless_quotient, SCHOOL},
     };
     for (const auto& [text, refusal, mode] : cases) {
         const Evaluation evaluation = evaluate_expression(text, mode);

@@ -200,6 +200,34 @@ TEST_F(Lesson, APupilWhoLetsTheFuseBurnOutScoresNothing) {
     EXPECT_EQ(only_result().wrong_answers, 6);
 }
 
+TEST_F(Lesson, EveryTryLetBurnCountsAgainstTheMarkBeyondWhatTheBarShows) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 12}, {INSISTENCE, 99}, {FUSE_SPEED, 10}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    for (int question = 0; question < 12; ++question) {
+        ASSERT_TRUE(pupil.wait_for("Réfléchissez plus vite !", 30s)) << question;
+        pupil.go_on();
+    }
+    EXPECT_TRUE(test::row_text(MENU_TITLE_ROW).contains("999")) << "the bar stops there";
+
+    // The review sheet, on paper: each time the question was asked, 99 tries lost.
+    test::world().printed.clear();
+    pupil.press(Key::enter);
+    int reviewed = 0;
+    const std::string& printed = test::world().printed;
+    for (std::size_t at = printed.find(" ("); at != std::string::npos;
+         at = printed.find(" (", at + 1)) {
+        reviewed += std::stoi(printed.substr(at + 2));
+    }
+    EXPECT_EQ(reviewed, 12 * 99) << printed;
+
+    pupil.press(Key::escape);
+    EXPECT_SHOWS("Votre note :0 sur 20");
+    pupil.go_on();
+    EXPECT_EQ(only_result().wrong_answers, 12 * 99);
+}
+
 TEST_F(Lesson, SpeedOrdersEqualMarksAndLiftsNone) {
     Pupil pupil;
     set({{QUESTION_COUNT, 19}, {INSISTENCE, 1}});
@@ -213,6 +241,22 @@ TEST_F(Lesson, SpeedOrdersEqualMarksAndLiftsNone) {
     pupil.go_on();
     EXPECT_SHOWS("18,9");
     EXPECT_EQ(desk().results.stored.at(1).name, "Léo");
+}
+
+TEST_F(Lesson, ANewResultRanksAmongThoseStoredBeforeByTheirScale) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 2}, {INSISTENCE, 1}});
+    ask_only_seven_times_eight();
+    // Perfect lessons of no time at all and of five minutes, as results have always been stored.
+    desk().results.stored = {{.name = "Ana", .place = 1, .mark = 20.1F},
+                             {.name = "Zoé", .place = 2, .mark = 20.097F}};
+    pupil.start_exercise("Léo");
+    pupil.answer_right();
+    pupil.answer_right();
+    EXPECT_SHOWS("Votre note :20 sur 20");
+    pupil.go_on();
+    EXPECT_EQ(desk().results.stored.at(1).name, "Léo") << "quicker than Zoé, and later than Ana";
+    EXPECT_LT(desk().results.stored.at(1).mark, 20.1F);
 }
 
 TEST_F(Lesson, RightAnswersShortenTheRopeDownToAStub) {
@@ -437,6 +481,32 @@ TEST_F(Lesson, EnterValidatesWhatThePupilChoseAndTypesNothingOfItsOwn) {
     }
 }
 
+TEST_F(Lesson, TheSignsDrawnOnTheKeypadAreTypedByTheirOwnKeys) {
+    const struct {
+        Operation operation;
+        const char* typed;
+    } answers[] = {{Operation::multiplication, "x"},
+                   {Operation::multiplication, "X"},
+                   {Operation::division, ":"}};
+    for (const auto& [operation, typed] : answers) {
+        test::in_own_process([&] {
+            Pupil pupil;
+            set({{QUESTION_COUNT, 1}});
+            choices() = only(operation, QuestionKind::operation_sign, terms({7}), terms({8}));
+            pupil.start_exercise("Léo");
+            pupil.answer(typed);
+            EXPECT_EQ(desk().results.working.right_answers, 1) << typed;
+        });
+    }
+
+    Pupil pupil;
+    for (const auto& [typed, shown] :
+         {std::pair{"7:2=", "7/2=3"}, {"3x4=", "3*4=12"}, {"3X4:2=", "3*4/2=6"}}) {
+        pupil.type(typed);
+        EXPECT_EQ(question_line(), shown);
+    }
+}
+
 TEST_F(Lesson, OnlyWhatIsPressedOnceTheQuestionStandsAnswersIt) {
     Pupil pupil;
     set({{QUESTION_COUNT, 3}});
@@ -518,6 +588,21 @@ TEST(AnswerDisplay, TheDivisionSignIsTwoDotsOnTheNotebookAndOnTheCalculator) {
     EXPECT_EQ(count_blots(AREA, Colour::black), 2);
 }
 
+TEST(AnswerDisplay, AResultCutShortOnTheCalculatorDoesNotLookLikeAWholeOne) {
+    test::start_toolkit();
+    const auto calculator = [](const Text& line) {
+        draw_free_expression(line);
+        return test::screen_pixels(LAYOUT.keypad_line);
+    };
+    EXPECT_FALSE(calculator("9999999*9999999*9=899999820000009") ==
+                 calculator("9999*9=899999820000009"));
+
+    draw_free_expression("1/0,3=3,3333333333...");
+    const PixelRect line = LAYOUT.keypad_line;
+    EXPECT_EQ(count_blots({line.right - 24, line.top, line.right, line.bottom}, Colour::black), 3)
+        << "one cell of three dots";
+}
+
 TEST_F(Lesson, TheCalculatorWorksOutFreeExpressions) {
     Pupil pupil;
     const struct {
@@ -547,6 +632,38 @@ TEST_F(Lesson, TheCalculatorWorksOutFreeExpressions) {
     EXPECT_EQ(question_line(), "12+3");
     pupil.click(key_rect(DEL_TOKEN).centre());
     EXPECT_EQ(question_line(), "");
+}
+
+TEST_F(Lesson, TheCalculatorDividesWholeNumbersAsAtSchoolAndOthersExactly) {
+    Pupil pupil;
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* message;
+    } cases[] = {
+        {"7/2=", "7/2=3"},
+        {"1/3=", "1/3=0"},
+        {"10/4*2=", "10/4*2=4"},
+        {"7,5/2=", "7,5/2=3,75"},
+        {"2,1/3=", "2,1/3=0,7"},
+        {"7/0,5=", "7/0,5=14"},
+        {"(7,5-0,5)/2=", "(7,5-0,5)/2=3"},
+        // Digits that the line cannot hold are left out, and it says so.
+        {"1/0,3=", "1/0,3=3,3333333333..."},
+        {"-2/0,3=", "-2/0,3=-6,666666666..."},
+        {"0,00001/1024=", "0,00001/1024=0,0000000097..."},
+        {"1/0,3*3=", "1/0,3*3=", "Ce quotient ne finit pas : calculez-le à part !"},
+        {"5-1/0,3=", "5-1/0,3=", "Ce quotient ne finit pas : calculez-le à part !"},
+        {"9999999*9999/0,7=", "9999999*9999/0,7=", "Nombre trop long !"},
+    };
+    for (const auto& [typed, shown, message] : cases) {
+        pupil.type(typed);
+        if (message != nullptr) {
+            EXPECT_SHOWS(message);
+            pupil.go_on();
+        }
+        EXPECT_EQ(question_line(), shown);
+    }
 }
 
 }  // namespace

@@ -69,6 +69,25 @@ TEST(ResultsPrintout, OfTheNumberWritingTrainerByTypeOrWhole) {
     EXPECT_EQ(show_results(5), 3);
 }
 
+TEST(ResultsPrintout, ThousandsOfErrorsLeaveTheColumnsWhereTheyAre) {
+    start_with_both_types();
+    for (const int wrongs : {1'188, 65'535}) {
+        ResultRecord result = make_result("Tom", wrongs > 9'999 ? 0.08F : 0.09F, 2);
+        result.wrong_answers = wrongs;
+        add_result(result);
+    }
+    world().printed.clear();
+    show_results(5);
+    EXPECT_NE(world().printed.find(
+                  "  4: Tom           : 2 : 14:30 : 05\\03\\94 : 18 :1188 : 02:05 : 0     :\r\n"),
+              std::string::npos)
+        << world().printed;
+    EXPECT_NE(world().printed.find(
+                  "  5: Tom           : 2 : 14:30 : 05\\03\\94 : 18 :65535: 02:05 : 0     :\r\n"),
+              std::string::npos)
+        << world().printed;
+}
+
 TEST(ResultsPrintout, AJobThatIsRefusedIsReported) {
     start_with_both_types();
     world().printer_accepts_jobs = false;

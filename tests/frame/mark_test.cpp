@@ -13,17 +13,18 @@ TEST(Mark, CountsTheTriesWastedAndBreaksTiesByTime) {
         float stored;
         int shown;
     };
-    for (const Case& c : {Case{3, 30, 125, 18.08875F, 18},
-                          {0, 60, 0, 20.09F, 20},
-                          {0, 60, 9000, 20.03001F, 20},
-                          {70, 60, 10, 0.0899F, 0},
-                          {0, 0, 0, 0.09F, 0},
+    for (const Case& c : {Case{3, 30, 125, 18.09875F, 18},
+                          {0, 60, 0, 20.09999F, 20},
+                          {0, 60, 1, 20.09999F, 20},
+                          {0, 60, 9000, 20.04001F, 20},
+                          {70, 60, 10, 0.0999F, 0},
+                          {0, 0, 0, 0.09999F, 0},
                           // Shares just short of a whole mark, or of a tenth, stay short of it.
-                          {1, 297, 0, 19.99F, 19},
-                          {20, 21, 0, 0.99F, 0},
-                          {1, 19, 0, 18.99F, 18},
-                          {999, 99 * 999, 0, 19.79F, 19},
-                          {1, 200, 5999, 19.93001F, 19}}) {
+                          {1, 297, 0, 19.99999F, 19},
+                          {20, 21, 0, 0.99999F, 0},
+                          {1, 19, 0, 18.99999F, 18},
+                          {999, 99 * 999, 0, 19.79999F, 19},
+                          {1, 200, 5999, 19.94001F, 19}}) {
         const float mark = compute_mark(c.errors, c.tries, c.seconds);
         EXPECT_NEAR(mark, c.stored, 1e-5) << c.errors << " of " << c.tries;
         EXPECT_EQ(whole_mark(mark), c.shown) << c.errors << " of " << c.tries;

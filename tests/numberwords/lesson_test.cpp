@@ -225,6 +225,25 @@ TEST_F(Tolba, APupilWhoLetsTheTimeRunOutScoresNothing) {
     EXPECT_EQ(best_result().wrong_answers, 6);
 }
 
+TEST_F(Tolba, EveryTryLetRunOutCountsAgainstTheMarkUpToWhatTheFileHolds) {
+    set_parameter(DELAY_SECONDS, 1);
+    for (const int questions : {2, 66}) {
+        ask_30030(questions, 999);
+        pupil.start_exercise("Léo");
+        for (int question = 0; question < questions; ++question) {
+            ASSERT_TRUE(session.wait_for("Il fallait taper :30 030", 5s)) << question;
+            enter();
+        }
+        EXPECT_TRUE(row_text(MENU_TITLE_ROW).contains("999")) << "the bar stops there";
+        EXPECT_SHOWS("Votre note :0 sur 20");
+        enter();
+        // 65 934 tries lost, beyond the 16 bits of the results file.
+        EXPECT_EQ(desk().results.stored.back().wrong_answers,
+                  std::min(questions * 999, MOST_COUNTED));
+        session.press(Key::escape);
+    }
+}
+
 TEST_F(Tolba, AWordTypedAtOnceAfterTheBlameIsTheNextTry) {
     pupil.choose_digits_to_words();
     ask_30030(1, 3);

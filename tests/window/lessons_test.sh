@@ -31,6 +31,22 @@ test_arithmetic_lesson_on_a_french_keyboard() {
     expect_equal "$(results_in vask/DEFAUT.RZE)" 'Zoé 20'
 }
 
+# There ":" has a key of its own and "x" is a letter: both type the signs that the keypad shows.
+test_calculator_signs_typed_on_a_french_keyboard() {
+    install_package network_vask vask
+    start_desktop
+    setxkbmap fr
+    start vask/vask
+    reach_main_screen vask/vask
+    xdotool type --delay 100 '7,5:2='
+    wait_until question_is 100,90,600,130 '^7,5/2=3,75$'
+    xdotool type --delay 100 '3X4x2:5='
+    wait_until question_is 100,90,600,130 '^3\*4\*2/5=4$'
+    xdotool key ctrl+q
+    answer_yes 'Confirmez-vous votre sortie'
+    expect_exit 0
+}
+
 test_single_station_lesson_saved_on_closing_the_window() {
     install_package single 'école'
     set_question_count école/DEFAUT.KIB 2

@@ -70,13 +70,16 @@ void draw_keypad_line(const Text& line, int first_visible, int left) {
     }
 }
 
-// A question that is cut short must not pass for a whole one: "<13" is not "<132".
-void draw_ellipsis(int cell) {
+// A line that is cut short must not pass for a whole one: "<13" is not "<132".
+void draw_ellipsis(int left) {
     const PixelRect box = LAYOUT.keypad_line;
-    const int left = box.left + cell * KEYPAD_CELL_WIDTH;
     fill_rect_solid({left, box.top, left + KEYPAD_CELL_WIDTH - 1, box.bottom}, Colour::light_grey);
     const PixelRect dot = offset_rect({4, 31, 6, 34}, left, box.top);
     for (const int dx : {0, 8, 16}) fill_rect_solid(offset_rect(dot, dx, 0), Colour::black);
+}
+
+int cell_left(int cell) {
+    return LAYOUT.keypad_line.left + cell * KEYPAD_CELL_WIDTH;
 }
 
 }  // namespace
@@ -89,9 +92,15 @@ void write_on_question_line(const Text& text, Colour colour) {
 void draw_free_expression(const Text& line) {
     const MouseHidden hidden;
     write_on_question_line(line, Colour::blue);
-    const int cells = std::min(line.length(), KEYPAD_LINE_CELLS);
-    draw_keypad_line(line, line.length() - cells,
-                     LAYOUT.keypad_line.right - cells * KEYPAD_CELL_WIDTH);
+    // On the calculator, digits left out take one cell of three dots, and so does a start that
+    // does not fit.
+    const bool cut = line.bytes().ends_with(LEFT_OUT);
+    const Text dotted = cut ? line.first(line.length() - Text(LEFT_OUT).length()) + " " : line;
+    const int cells = std::min(dotted.length(), KEYPAD_LINE_CELLS);
+    const int left = LAYOUT.keypad_line.right - cells * KEYPAD_CELL_WIDTH;
+    draw_keypad_line(dotted, dotted.length() - cells, left);
+    if (dotted.length() > cells) draw_ellipsis(left);
+    if (cut) draw_ellipsis(left + (cells - 1) * KEYPAD_CELL_WIDTH);
 }
 
 void draw_answer_line(const Question& question, const Text& typed, Cursor cursor) {
@@ -105,8 +114,10 @@ void draw_answer_line(const Question& question, const Text& typed, Cursor cursor
     const Text line = up_to_blank_end + question.after_blank();
     const int first_visible = std::max(up_to_blank_end.length() - KEYPAD_LINE_CELLS, 0);
     draw_keypad_line(line, first_visible, LAYOUT.keypad_line.left);
-    if (first_visible > 0) draw_ellipsis(0);
-    if (line.length() - first_visible > KEYPAD_LINE_CELLS) draw_ellipsis(KEYPAD_LINE_CELLS - 1);
+    if (first_visible > 0) draw_ellipsis(cell_left(0));
+    if (line.length() - first_visible > KEYPAD_LINE_CELLS) {
+        draw_ellipsis(cell_left(KEYPAD_LINE_CELLS - 1));
+    }
 }
 
 }  // namespace brindolet::vask

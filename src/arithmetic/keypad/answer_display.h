@@ -7,6 +7,9 @@
 
 namespace brindolet::vask {
 
+// Ends a value whose digits go on beyond those written.
+constexpr const char* LEFT_OUT = "...";
+
 // An empty line clears both.
 void draw_free_expression(const Text& line);
 

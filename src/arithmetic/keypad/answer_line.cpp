@@ -1,6 +1,8 @@
 #include "arithmetic/keypad/answer_line.h"
 
-#include <string_view>
+#include <array>
+#include <optional>
+#include <utility>
 
 #include "arithmetic/keypad/answer_display.h"
 #include "arithmetic/keypad/entry_rules.h"
@@ -17,7 +19,23 @@ namespace brindolet::vask {
 namespace {
 
 constexpr Milliseconds BLINK_TIME{500};
-constexpr std::string_view SIGN_KEYS = "+-*/()<>";
+// The characters that type a key of the keypad other than a digit: the signs that it shows, as a
+// French keyboard has them, and those of a computer's.
+// clang-format off
+constexpr std::array<std::pair<char, KeypadToken>, 13> CHARACTER_KEYS{{
+    {',', ','}, {'.', ','}, {'+', '+'}, {'-', '-'}, {'(', '('}, {')', ')'}, {'<', '<'}, {'>', '>'},
+    {'x', '*'}, {'X', '*'}, {'*', '*'},
+    {':', '/'}, {'/', '/'},
+}};
+// clang-format on
+
+std::optional<KeypadToken> key_typed_by(char character) {
+    if (is_digit(character)) return character;
+    for (const auto& [typed, token] : CHARACTER_KEYS) {
+        if (typed == character) return token;
+    }
+    return std::nullopt;
+}
 
 class LineEditor {
 public:
@@ -84,10 +102,8 @@ private:
     void handle_character(char character) {
         if (character == ' ' || character == '=') {
             press_key(OK_TOKEN);
-        } else if (is_digit(character) || character == ',' || character == '.') {
-            type_key(character == '.' ? ',' : character);
-        } else if (SIGN_KEYS.find(character) != std::string_view::npos) {
-            type_key(character);
+        } else if (const auto token = key_typed_by(character)) {
+            type_key(*token);
         }
     }
 

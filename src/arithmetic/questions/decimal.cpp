@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace brindolet::vask {
@@ -95,6 +96,25 @@ std::optional<Decimal> exact_quotient(Decimal dividend, Decimal divisor) {
         digits *= 10;
     }
     return Decimal(digits / divisor.digits_, decimals);
+}
+
+std::optional<Decimal> cut_quotient(Decimal dividend, Decimal divisor) {
+    if (divisor == 0) return std::nullopt;
+    const std::int64_t divisor_digits = std::abs(divisor.digits_);
+    std::int64_t remainder = std::abs(dividend.digits_);
+    std::int64_t digits = remainder / divisor_digits;
+    remainder %= divisor_digits;
+    int decimals = dividend.decimals_ - divisor.decimals_;
+    // Long division, one decimal at a time, while the digits and the remainder have room.
+    while (remainder != 0 && digits < power_of_ten(MAX_DIGITS - 1) &&
+           remainder <= std::numeric_limits<std::int64_t>::max() / 10) {
+        remainder *= 10;
+        digits = digits * 10 + remainder / divisor_digits;
+        remainder %= divisor_digits;
+        ++decimals;
+    }
+    const bool negative = (dividend.digits_ < 0) != (divisor.digits_ < 0);
+    return Decimal(negative ? -digits : digits, decimals);
 }
 
 }  // namespace brindolet::vask

@@ -38,6 +38,8 @@ public:
     // Both are empty for a divisor of 0, and the second also when its digits would never end.
     friend std::optional<Decimal> floor_quotient(Decimal dividend, Decimal divisor);
     friend std::optional<Decimal> exact_quotient(Decimal dividend, Decimal divisor);
+    // As many of the quotient's first digits as the number holds, the others dropped.
+    friend std::optional<Decimal> cut_quotient(Decimal dividend, Decimal divisor);
 
 private:
     Decimal(std::int64_t digits, int decimals);

@@ -41,6 +41,10 @@ private:
             const bool subtracted = sign == '-';
             const Value term = read_product(subtracted);
             if (!term) return term;
+            // A cut quotient is only written out: a sum may not have the digits that it shows.
+            if (evaluation_.cut && sum.result != 0 && *term != 0) {
+                return refuse(Refusal::endless_quotient);
+            }
             sum.operands.push_back(*term);
             sum.signs += sign;
             sum.result = subtracted ? sum.result - *term : sum.result + *term;
@@ -58,10 +62,13 @@ private:
             return refuse(Refusal::negative);
         }
         while (product && next_is("*/")) {
+            if (evaluation_.cut) return refuse(Refusal::endless_quotient);
             const char sign = take();
             const Decimal left = *product;
             const Value right = read_factor();
             if (!right) return right;
+            // Nor a product: 3 times 3,33 is not 9,99 in its first digits.
+            if (evaluation_.cut) return refuse(Refusal::endless_quotient);
             product = sign == '*' ? left * *right : divide(left, *right);
             if (!product) return product;
             evaluation_.steps.push_back({{left, *right}, Text::repeated(sign, 1), *product});
@@ -73,9 +80,13 @@ private:
         if (divisor == 0) {
             return refuse(dividend == 0 ? Refusal::indeterminate : Refusal::division_by_zero);
         }
-        if (!mode_.exact_division) return floor_quotient(dividend, divisor);
-        const Value quotient = exact_quotient(dividend, divisor);
-        return quotient ? quotient : refuse(Refusal::endless_quotient);
+        const bool rounded_down = mode_.school_division ? dividend.is_whole() && divisor.is_whole()
+                                                        : !mode_.exact_division;
+        if (rounded_down) return floor_quotient(dividend, divisor);
+        if (const Value quotient = exact_quotient(dividend, divisor)) return quotient;
+        if (!mode_.school_division) return refuse(Refusal::endless_quotient);
+        evaluation_.cut = true;
+        return cut_quotient(dividend, divisor);
     }
 
     Value read_factor() {

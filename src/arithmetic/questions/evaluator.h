@@ -14,13 +14,16 @@ struct EvaluationMode {
     bool positive_answers = false;
     // Otherwise a quotient is rounded down: 7/2 is 3.
     bool exact_division = false;
+    // The calculator's: a quotient of two whole numbers is rounded down, as at school, and any
+    // other is exact. One whose digits never end is cut, and must be the value of the whole text.
+    bool school_division = false;
 };
 
 enum class Refusal {
     none,
     division_by_zero,
     indeterminate,     // zero divided by zero
-    endless_quotient,  // only in exact division
+    endless_quotient,  // only in exact division, or a cut one that is worked on in school division
     negative,          // only with positive answers
     malformed,         // a number is missing or unreadable
 };
@@ -37,6 +40,7 @@ struct Evaluation {
     std::optional<Decimal> value;  // empty when refused
     Refusal refusal = Refusal::none;
     std::vector<EvaluationStep> steps;  // in the order in which they are worked out
+    bool cut = false;                   // the value's digits go on beyond those given
 };
 
 // Reads up to the first "=", "<" or ">", or else to the end. Products bind tighter than sums, and a

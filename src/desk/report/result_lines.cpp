@@ -11,6 +11,7 @@ namespace {
 constexpr int NAME_WIDTH = 14;
 constexpr int MARK_WIDTH = 5;
 constexpr int LONGEST_FUSE = 20;
+constexpr int WRONGS_WIDTH = 3;
 
 // The product is a float on purpose: it rounds 12.9, stored a little short, up to 129.
 Text mark_text(float mark) {
@@ -26,7 +27,7 @@ Text field_text(const ResultRecord& result, ResultField field) {
         case ResultField::time: return fit_to_width(result.time_text, TIME_LENGTH);
         case ResultField::date: return fit_to_width(result.date_text, DATE_LENGTH);
         case ResultField::rights: return format_number_right(result.right_answers, 2);
-        case ResultField::wrongs: return format_number_right(result.wrong_answers, 3);
+        case ResultField::wrongs: return format_number_right(result.wrong_answers, WRONGS_WIDTH);
         case ResultField::duration: return fit_to_width(result.duration_text, DURATION_LENGTH);
         case ResultField::fuse:
             return result.fuse_level > LONGEST_FUSE ? "**"
@@ -41,8 +42,19 @@ Text field_text(const ResultRecord& result, ResultField field) {
 Text format_result_line(const ResultRecord& result, const ResultsStyle& style, LineForm form) {
     Text line;
     for (const ResultColumn& column : style.columns) {
-        line += field_text(result, column.field);
-        line += form == LineForm::printer ? column.printer_separator : column.screen_separator;
+        const Text field = field_text(result, column.field);
+        Text separator =
+            form == LineForm::printer ? column.printer_separator : column.screen_separator;
+        // Thousands of errors take the blanks on either side of their column, so that the columns
+        // after it stay where they are.
+        int overflow = column.field == ResultField::wrongs ? field.length() - WRONGS_WIDTH : 0;
+        if (overflow > 0 && line.length() > 0 && line[line.length() - 1] == ' ') {
+            line = line.first(line.length() - 1);
+            --overflow;
+        }
+        if (overflow > 0 && separator.starts_with(" ")) separator = separator.from(1);
+        line += field;
+        line += separator;
     }
     return line;
 }
