@@ -72,11 +72,11 @@ test_start_without_a_display() {
     done
     # The launcher has its own words, on the text screen.
     start single/savu >out
-    expect_exit 0
+    expect_exit 1
     expect_equal "$(<out)" "Pas de carte graphique !"
     # It starts the launcher, which has no window either.
     start single/tolba 2>said >out
-    expect_exit 0
+    expect_exit 1
     expect_equal "$(sed -n 's/ :.*//p' said | xargs)" 'tolba'
     expect_equal "$(<out)" "Pas de carte graphique !"
     # In the system's own words, when it has some.
