@@ -20,7 +20,7 @@ constexpr std::array SETTINGS_ROWS{
     choice_row(" Réponse positive",
         " La réponse peut-elle prendre une valeur négative ?", CHOICE_YES),
     choice_row(" Attente, si la réponse est juste",
-        " Attend-on la frappe d'une touche pour poursuivre si la réponse est juste.", CHOICE_YES),
+        " Attend-on la frappe d'une touche pour poursuivre si la réponse est juste ?", CHOICE_YES),
     COMMENTS_ROW,
     STATUS_LINE_ROW,
     SOUND_ON_ROW,

@@ -147,6 +147,8 @@ void read_network_arguments(std::span<const std::string> arguments) {
 void run_trainer(Trainer description) {
     trainer = std::move(description);
     program().program_dir = executable_directory();
+    // Looked for once, beside the program: the file selector may list any folder later.
+    program().next_program_path = find_program(program().program_dir, program().next_program);
     if (!start_program()) exit_program(program().exit_code);
     open_main_screen();
     crackle();
@@ -169,7 +171,7 @@ void run_menu_command(Command command) {
 void exit_program(ExitCode code) {
     shut_down_screen();
     if (!keyboard::close_requested()) {
-        start_program_instead(desk().desk_dir, program().next_program);
+        start_program_instead(program().next_program_path);
     }
     leave_program(code);
 }

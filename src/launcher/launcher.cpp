@@ -103,7 +103,7 @@ int choose_launcher_entry() {
 
 void run_launcher(const LinkedFonts& fonts) {
     program().program_dir = executable_directory();
-    if (!start_launcher_graphics(fonts)) leave_program(ExitCode::ok);
+    if (!start_launcher_graphics(fonts)) leave_program(ExitCode::no_graphics);
     show_title_screen();
 
     const int entry = choose_launcher_entry();

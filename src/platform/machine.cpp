@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/files.h"
@@ -137,13 +138,29 @@ void write_error_line(const std::string& utf8) {
     host::write_error_line(utf8);
 }
 
-void start_program_instead(const Path& directory, const std::string& name) {
-    Path program = name;
-    if (name.empty() || program.has_parent_path()) return;
-    if (equal_ignoring_case(program.extension().string(), ".exe")) {
-        host::replace_process(resolve_path(directory / program.stem()));
+Path find_program(const Path& directory, const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != name.npos) {
+        return {};
     }
-    host::replace_process(resolve_path(directory / program));
+    const Path program = name;
+    std::vector<Path> candidates{program};
+    if (equal_ignoring_case(program.extension().string(), ".exe")) {
+        candidates.insert(candidates.begin(), program.stem());
+    }
+    std::error_code ignored;
+    for (const Path& candidate : candidates) {
+        Path found = resolve_path(directory / candidate);
+        if (std::filesystem::is_regular_file(found, ignored)) return found;
+    }
+    return {};
+}
+
+void start_program_instead(const Path& program) {
+    if (!program.empty()) host::replace_process(program);
+}
+
+void start_program_instead(const Path& directory, const std::string& name) {
+    start_program_instead(find_program(directory, name));
 }
 
 void end_program(int exit_code) {

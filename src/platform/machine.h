@@ -46,8 +46,13 @@ std::string executable_name();
 void write_to_console(const std::string& utf8);
 // One line on standard error.
 void write_error_line(const std::string& utf8);
-// Replaces this program by the one called `name` in `directory`, whatever the case of its name;
-// "vask.exe" also finds `vask`. Returns when that fails.
+// The program called `name` in `directory`, whatever the case of its name; "vask.exe" also finds
+// `vask`. Empty when there is none, or when `name` is not a plain file name of that directory
+// (empty, ".", "..", or with a "/" or a backslash).
+std::filesystem::path find_program(const std::filesystem::path& directory, const std::string& name);
+// Replaces this program by `program`. Returns when that fails, at once when it is empty.
+void start_program_instead(const std::filesystem::path& program);
+// Replaces this program by the one that `find_program` finds. Returns when that fails.
 void start_program_instead(const std::filesystem::path& directory, const std::string& name);
 [[noreturn]] void end_program(int exit_code);
 

@@ -20,7 +20,7 @@ constexpr std::array<const char*, 17> CRITICAL_ERROR_TEXTS{
     " Erreur de donnée (CRC) !",
     " Mauvaise requête !",
     " Erreur de recherche !",
-    " Media de type inconnu !",
+    " Média de type inconnu !",
     " Secteur non trouvé !",
     " L'imprimante n'a plus de papier !",
     " Erreur d'écriture !",

@@ -18,6 +18,7 @@ struct ProgramState {
     int shared_mode_arg = 1;  // the number of stations; more than one share their desks
     Path program_dir;
     std::string next_program;           // started in place of a trainer that ends
+    Path next_program_path;             // where start-up found it; empty when it is not there
     ExitCode exit_code = ExitCode::ok;  // the last thing that start-up found missing
 
     bool shared_mode() const { return shared_mode_arg > 1; }

@@ -112,6 +112,33 @@ TEST(ParameterDialog, CancellingKeepsOnlyTheStatusLine) {
     EXPECT_FALSE(desk().modified);
 }
 
+TEST(ParameterDialog, EachRowsHelpLineShowsWholeAndInGoodFrench) {
+    std::vector<Text> helps;
+    for (const auto& make_format : {vask::make_desk_format, tolba::make_desk_format}) {
+        for (const ParameterSetId set : {ParameterSetId::settings, ParameterSetId::lengths}) {
+            const DeskFormat format = make_format();
+            for (const ParameterRow& row : format.table(set).rows) helps.emplace_back(row.help);
+            in_own_process([&format, set] {
+                start_desk(format);
+                set_parameter(parameter::STATUS_LINE, CHOICE_YES);
+                Session session([set] { edit_parameters_dialog(set); });
+                for (const ParameterRow& row : format.table(set).rows) {
+                    EXPECT_SHOWS(row.help);
+                    session.press(Key::down);
+                }
+            });
+        }
+    }
+    for (const char* help :
+         {" Attend-on la frappe d'une touche pour poursuivre si la réponse est juste ?",
+          " Mille, million, milliard sont d'une couleur différente dès le 2e essai.",
+          " L'absence (ou la présence) d'un '-' est-elle considérée comme une faute ?",
+          " La quantité de zéros du nombre demandé est égale ou supérieure à ce paramètre.",
+          " La quantité de zéros du nombre demandé est égale ou inférieure à ce paramètre."}) {
+        EXPECT_EQ(std::ranges::count(helps, Text(help)), 1) << help;
+    }
+}
+
 TEST(ParameterDialog, OnlyEnterGivesResultsUp) {
     for (const auto& [answer, kept] : {std::pair{Key::enter, 24}, {Key::space, 40}}) {
         in_own_process([&] {

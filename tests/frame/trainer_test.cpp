@@ -2,6 +2,8 @@
 
 #include "desk/desk.h"
 #include "desk/desk_commands.h"
+#include "numberwords/trainer.h"
+#include "singlestation/trainer.h"
 #include "support/session.h"
 #include "toolkit/help_line.h"
 
@@ -49,6 +51,49 @@ TEST_F(Frame, QuittingAsksThenStartsTheNextProgram) {
     session.press_ctrl('Q');
     session.type("o\r");
     EXPECT_EQ(world().next_program, program_folder() / "suite");
+}
+
+TEST_F(Frame, TheNextProgramIsTheOneBesideTheTrainerWhateverFolderThePupilsListed) {
+    create_directory(program_folder() / "classe");
+    for (const char* folder : {".", "classe"}) {
+        for (const char* program : {"suite", "savu"}) {
+            write_file(program_folder() / folder / program, {});
+        }
+    }
+    const auto network = [](const std::function<Trainer()>& make, const std::string& next) {
+        return [make, next] {
+            read_network_arguments(std::array<std::string, 3>{"1", "", next});
+            run_trainer(make());
+        };
+    };
+    const std::vector<std::pair<std::function<void()>, std::string>> trainers_started{
+        {network(vask::make_trainer, "SUITE.EXE"), "suite"},
+        {network(tolba::make_trainer, "suite"), "suite"},
+        {[] { run_trainer(tolba::make_single_station_trainer()); }, "savu"},
+        // Nothing but a name of the trainer's own folder.
+        {network(vask::make_trainer, "classe/suite"), ""},
+        {network(vask::make_trainer, "classe\\suite"), ""},
+        {network(vask::make_trainer, ".."), ""},
+    };
+    for (const auto& [trainer, started] : trainers_started) {
+        in_own_process([&trainer = trainer, &started = started] {
+            Session session(trainer);
+            session.wait(1s);
+            session.press(Key::enter);
+            session.wait(2s);
+            session.press_ctrl('O');
+            session.click(*find_text("#classe"));
+            session.press(Key::escape);
+            ASSERT_EQ(desk().desk_dir, program_folder() / "classe");
+
+            session.press_ctrl('Q');
+            session.type("o\r");
+            ASSERT_TRUE(session.ended()) << screen_text();
+            EXPECT_EQ(world().next_program,
+                      started.empty() ? std::nullopt : std::optional(program_folder() / started));
+            EXPECT_EQ(world().exit_code, started.empty() ? std::optional(0) : std::nullopt);
+        });
+    }
 }
 
 TEST_F(Frame, AShortcutOfAnItemThatIsOffKeepsNoKeyFromTheNext) {

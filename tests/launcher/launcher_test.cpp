@@ -60,11 +60,11 @@ TEST_F(Launcher, EachChoiceStartsItsTrainerOrEnds) {
     }
 }
 
-TEST_F(Launcher, WithoutADisplayItSaysSo) {
+TEST_F(Launcher, WithoutADisplayItSaysSoAndEndsWithCodeOne) {
     world().has_display = false;
     const Session session(launcher_program);
     EXPECT_EQ(world().console, "Pas de carte graphique !");
-    EXPECT_EQ(world().exit_code, 0);
+    EXPECT_EQ(world().exit_code, 1);
 }
 
 TEST_F(Launcher, ARefusedFontEndsItWithCodeOne) {

@@ -32,10 +32,22 @@ test_network_trainers_start_their_third_argument() {
     local name
     for name in vask tolba; do
         install_package network_$name $name
+        mkdir $name/a
         printf '#!/bin/sh\nexit 42\n' >$name/menu
-        chmod +x $name/menu
+        printf '#!/bin/sh\nexit 43\n' >$name/a/menu
+        chmod +x $name/menu $name/a/menu
         start $name/$name 2 '' MENU.EXE
         reach_main_screen $name/$name
+        # A pupil lists another folder, then leaves the selector: the program stays the same.
+        xdotool key ctrl+o
+        wait_until shows 'Sélecteur de fichier'
+        xdotool key Prior BackSpace BackSpace BackSpace BackSpace BackSpace
+        xdotool type 'a/*.*'
+        xdotool key Return
+        wait_until shows '/a/\*\.\*'
+        wait_until shows ' menu {8}'
+        xdotool key Escape
+        wait_until not shows 'Sélecteur de fichier'
         quit_trainer
         expect_exit 42
     done
@@ -60,11 +72,11 @@ test_start_without_a_display() {
     done
     # The launcher has its own words, on the text screen.
     start single/savu >out
-    expect_exit 0
+    expect_exit 1
     expect_equal "$(<out)" "Pas de carte graphique !"
     # It starts the launcher, which has no window either.
     start single/tolba 2>said >out
-    expect_exit 0
+    expect_exit 1
     expect_equal "$(sed -n 's/ :.*//p' said | xargs)" 'tolba'
     expect_equal "$(<out)" "Pas de carte graphique !"
     # In the system's own words, when it has some.
