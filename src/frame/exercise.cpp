@@ -81,6 +81,13 @@ Text pick_praise(Random& random) {
     return PRAISE_MESSAGES[random.next() % PRAISE_MESSAGES.size()];
 }
 
+Event next_try_input(const Event& ending) {
+    const bool goes_on =
+        ending.key() == Key::enter || ending.key() == Key::escape || ending.character() == ' ';
+    const bool answers = ending.type == EventType::key || ending.type == EventType::press;
+    return answers && !goes_on ? ending : Event{};
+}
+
 Text pick_blame(Random& random) {
     return BLAME_MESSAGES[random.next() % BLAME_MESSAGES.size()];
 }

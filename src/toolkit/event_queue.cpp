@@ -79,12 +79,6 @@ void flush_events() {
     queue.slots.clear();
 }
 
-void put_back_event(const Event& event) {
-    queue.slots.push_front(event);
-    // As when the queue is full, the newest event is the one that is lost.
-    if (queue.slots.size() > QUEUE_SIZE) queue.slots.pop_back();
-}
-
 EarlierInput drop_earlier_input() {
     poll_pause();  // shows what now stands there: input from here on is meant for it
     drop_pending_input();

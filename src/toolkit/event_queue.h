@@ -48,9 +48,6 @@ void remove_tick_hook();
 Event dequeue_event();
 // Drops what is queued.
 void flush_events();
-// Makes `event` the next one taken, before those queued: a wait that a key has ended hands that key
-// on when it was meant for what follows.
-void put_back_event(const Event& event);
 // What a question on the screen must not take for its answer: the keys and presses that came
 // before it, and the end of a double click that began before it.
 struct EarlierInput {

@@ -1,13 +1,13 @@
 #include "numberwords/lesson/question_loop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "desk/desk.h"
 #include "frame/exercise_clock.h"
 #include "frame/mark.h"
 #include "numberwords/lesson/number_draw.h"
 #include "numberwords/screens/exercise_screen.h"
-#include "toolkit/event_queue.h"
 #include "toolkit/events.h"
 #include "toolkit/formats.h"
 #include "toolkit/help_line.h"
@@ -35,21 +35,14 @@ DrawSettings draw_settings() {
             .tens = {setting(MIN_TENS), setting(MAX_TENS)}};
 }
 
-// The pupil may type the next try without putting the blame away first: the key that ends the wait
-// is then that try's first, unless it is one that means "go on". Space is one, as it would press
-// the key that a try starts on.
-void hand_on_typed_key(const Event& ending) {
-    const bool goes_on =
-        ending.key() == Key::enter || ending.key() == Key::escape || ending.character() == ' ';
-    if (ending.type == EventType::key && !goes_on) put_back_event(ending);
-}
-
 LinkRules link_rules() {
     return {.count_et = desk().parameters.is_yes(COUNT_ET),
             .count_hyphens = desk().parameters.is_yes(COUNT_HYPHENS)};
 }
 
-TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tally) {
+// `next_input` receives what the next try starts with.
+TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tally,
+                    Event& next_input) {
     const ExerciseScreen& screen = exercise_screen();
     const Verdict verdict = judge_answer(answer, current.number, link_rules());
     show_asked_count(tally.asked);
@@ -69,11 +62,12 @@ TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tal
         screen.show_correct_answer(current, answer);
         return TryEnd::settled;
     }
-    hand_on_typed_key(screen.ask_again(current, answer, verdict));
+    next_input = next_try_input(screen.ask_again(current, answer, verdict));
     return TryEnd::try_again;
 }
 
-TryEnd run_try(const Try& current, QuestionTally& tally) {
+// Starts with `input`, and leaves in it what the next try starts with.
+TryEnd run_try(const Try& current, QuestionTally& tally, Event& input) {
     select_answer_font();
     set_mouse_shape(PointerShape::hand);
     show_help_line(EXERCISE_HELP);  // a message box or a menu may have taken it
@@ -81,8 +75,9 @@ TryEnd run_try(const Try& current, QuestionTally& tally) {
     click_sound(TRY_CLICK_HERTZ * current.index);
     // Each try has the whole time limit, and the clock shows how much of it has gone.
     start_exercise_clock();
-    const std::optional<Answer> answer = exercise_screen().read_answer(EntryMode::timed, {});
-    return answer ? check_answer(current, *answer, tally) : TryEnd::abandoned;
+    const std::optional<Answer> answer =
+        exercise_screen().read_answer(EntryMode::timed, std::exchange(input, {}));
+    return answer ? check_answer(current, *answer, tally, input) : TryEnd::abandoned;
 }
 
 ExerciseOutcome run_question_loop() {
@@ -97,8 +92,9 @@ ExerciseOutcome run_question_loop() {
         ++tally.asked;
         number = draw_next_number(draw_settings(), number, program_random());
         end = TryEnd::try_again;
+        Event input;
         for (int index = 0; end == TryEnd::try_again; ++index)
-            end = run_try({number, index}, tally);
+            end = run_try({number, index}, tally, input);
     }
     return {.errors = tally.errors,
             .tries_allowed = questions * setting(parameter::INSISTENCE),
