@@ -28,7 +28,8 @@ ReadResult get_event_mouse_menu(Event& event);
 // For dialogs. Only shortcuts give commands.
 ReadResult get_event_shortcuts(Event& event);
 
-// Waits for a key or a press, wherever the pointer rests, and gives that event.
+// Waits for a key or a press, wherever the pointer rests, and gives that event. What was typed or
+// pressed before the wait began is not taken.
 Event wait_enter_or_click();
 
 void start_input_hook();

@@ -476,6 +476,12 @@ TEST_F(Lesson, TheKeyOrClickThatPutsTheBlameAwayBeginsTheNextTry) {
     pupil.press(Key::backspace);
     pupil.press(Key::enter);
 
+    // Typed before the blame showed, the 6 answers nothing.
+    for (const char key : {'5', '\r', '6'}) pupil.send({.key = key_word(key)});
+    pupil.wait(1s);
+    pupil.press(Key::enter);
+    EXPECT_EQ(question_line(), "7*8=||");
+
     pupil.click(key_rect('4').centre());
     EXPECT_EQ(question_line(), "7*8=4|");
     pupil.press(Key::enter);
@@ -484,7 +490,7 @@ TEST_F(Lesson, TheKeyOrClickThatPutsTheBlameAwayBeginsTheNextTry) {
         EXPECT_EQ(question_line(), "7*8=||") << "after " << static_cast<int>(go_on);
         pupil.answer("3");
     }
-    EXPECT_EQ(desk().results.working.wrong_answers, 5);
+    EXPECT_EQ(desk().results.working.wrong_answers, 6);
 }
 
 TEST_F(Lesson, APointerAtRestOnTheMenuBarTakesNoKeyAndEndsNoWait) {
