@@ -402,6 +402,18 @@ TEST_F(Tolba, ClosingTheWindowInALessonKeepsItsResultAndOffersToSave) {
     EXPECT_EQ(best_result().wrong_answers, 1);
 }
 
+TEST_F(Tolba, CancellingTheSaveQuestionKeepsTheDeskAndGoesBack) {
+    pupil.choose_digits_to_words();  // which the desk keeps
+    ASSERT_TRUE(desk().modified);
+    session.press_ctrl('Q');
+    ASSERT_SHOWS("Voulez-vous sauvegarder DEFAUT (O/N) ? OUI");
+    session.click(*find_text("ANNULER"));
+    EXPECT_FALSE(shows("Confirmez-vous votre sortie du programme (O/N) ?"));
+    EXPECT_TRUE(desk().modified);
+    session.type("un");
+    EXPECT_EQ(pupil.slate(), "un") << "back on the main screen";
+}
+
 TEST_F(Tolba, OnTheMainScreenBackspaceAndTabPrintNothingButCtrlHAndCtrlIPrint) {
     desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 1, .mark = 12});
     update_results_menu();
