@@ -82,6 +82,7 @@ Text pick_praise(Random& random) {
 }
 
 Event next_try_input(const Event& ending) {
+    // Space too, as it would press the key that a try starts on, or OK.
     const bool goes_on =
         ending.key() == Key::enter || ending.key() == Key::escape || ending.character() == ' ';
     const bool answers = ending.type == EventType::key || ending.type == EventType::press;
