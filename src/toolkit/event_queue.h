@@ -56,6 +56,9 @@ struct EarlierInput {
 // Shows the screen, then drops every key and press on its way: whatever the user did before seeing
 // what stands there now. Remembers the last press.
 EarlierInput drop_earlier_input();
+// Drops every key and press on its way, without showing the screen first: what comes once it shows
+// is kept, however quick.
+void drop_input_so_far();
 // False for a press so soon after the earlier one, and so near it, that the two make a double
 // click. That press becomes the earlier one, so that a triple click is dropped whole.
 bool is_fresh(const Event& event, EarlierInput& earlier);

@@ -109,7 +109,7 @@ ReadResult get_event_shortcuts(Event& event) {
 }
 
 Event wait_enter_or_click() {
-    drop_earlier_input();
+    drop_input_so_far();
     for (long takes = 1;; ++takes) {
         const Event event = dequeue_event();
         if (event.type != EventType::nothing) return event;
