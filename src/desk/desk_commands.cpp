@@ -135,14 +135,6 @@ bool ask_save_modified_desk() {
     if (!desk().modified) return true;
     const CriticalErrorWiped wiped;
     set_mouse_shape(PointerShape::arrow);
-    return !is_confirmed(Placement::centred, save_question(), ConfirmResult::confirm) ||
-           save_modified_desk();
-}
-
-bool ask_save_before_closing() {
-    if (!desk().modified) return true;
-    const CriticalErrorWiped wiped;
-    set_mouse_shape(PointerShape::arrow);
     const std::optional<ConfirmResult> answer =
         answer_or_cancel_dialog(Placement::centred, save_question(), ConfirmResult::confirm);
     if (!answer) return false;

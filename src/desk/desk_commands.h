@@ -14,11 +14,10 @@ enum class SelectorMode { open, save, remove };
 // opened or saved is recorded in the desk list file.
 bool run_desk_file_selector(SelectorMode mode);
 
-// Offers to save a modified desk. False when the save was wanted and failed.
+// Offers to save a modified desk before it is let go: for another desk, or at the end of the
+// program. True when it may go: it is saved, or "non" lets it go unsaved. ANNULER, Esc, or a save
+// that fails keep it, and the teacher goes back to where the question came from.
 bool ask_save_modified_desk();
-// Offers to save a modified desk before the window closes. True when the program may end: the
-// desk is saved, or was let go with "non". Cancelling, or a save that fails, keeps the program.
-bool ask_save_before_closing();
 
 void edit_parameters_dialog(ParameterSetId set);
 

@@ -82,6 +82,14 @@ Text pick_praise(Random& random) {
     return PRAISE_MESSAGES[random.next() % PRAISE_MESSAGES.size()];
 }
 
+Event next_try_input(const Event& ending) {
+    // Space too, as it would press the key that a try starts on, or OK.
+    const bool goes_on =
+        ending.key() == Key::enter || ending.key() == Key::escape || ending.character() == ' ';
+    const bool answers = ending.type == EventType::key || ending.type == EventType::press;
+    return answers && !goes_on ? ending : Event{};
+}
+
 Text pick_blame(Random& random) {
     return BLAME_MESSAGES[random.next() % BLAME_MESSAGES.size()];
 }

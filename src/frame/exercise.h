@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/text.h"
+#include "toolkit/event_queue.h"
 #include "toolkit/random.h"
 
 namespace brindolet {
@@ -33,6 +34,10 @@ int errors_when_time_runs_out(int insistence, int tries_spent);
 
 Text pick_praise(Random& random);
 Text pick_blame(Random& random);
+// Of the key or press that put the blame away, what the next try of the question starts with. The
+// pupil may type or click that try at once, without putting the blame away first; Enter, Esc and
+// Space only put it away, and give an event of type `nothing`.
+Event next_try_input(const Event& ending);
 
 // What an exercise leaves for its result.
 struct ExerciseOutcome {

@@ -96,7 +96,7 @@ void open_main_screen() {
 void obey_close_request() {
     const keyboard::CloseRequestsIgnored only_one;
     flush_events();
-    if (ask_save_before_closing()) leave_program(ExitCode::ok);
+    if (ask_save_modified_desk()) leave_program(ExitCode::ok);
 }
 
 // The shortcut of an item that is off, or of none, does nothing; as the first key of a free entry

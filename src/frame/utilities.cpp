@@ -53,7 +53,7 @@ void show_about_box(const Trainer& trainer) {
 }
 
 void quit() {
-    ask_save_modified_desk();
+    if (!ask_save_modified_desk()) return;
     const ConfirmResult answer =
         confirm_dialog(Placement::centred, "Confirmez-vous votre sortie du programme (O/N) ?",
                        ConfirmResult::cancel);

@@ -79,19 +79,17 @@ void flush_events() {
     queue.slots.clear();
 }
 
-void put_back_event(const Event& event) {
-    queue.slots.push_front(event);
-    // As when the queue is full, the newest event is the one that is lost.
-    if (queue.slots.size() > QUEUE_SIZE) queue.slots.pop_back();
-}
-
 EarlierInput drop_earlier_input() {
     poll_pause();  // shows what now stands there: input from here on is meant for it
+    drop_input_so_far();
+    return {mouse_driver::last_press()};
+}
+
+void drop_input_so_far() {
     drop_pending_input();
     flush_events();
     // A button that is still held was pressed before.
     queue.last_buttons = mouse_driver::read().buttons;
-    return {mouse_driver::last_press()};
 }
 
 bool is_fresh(const Event& event, EarlierInput& earlier) {

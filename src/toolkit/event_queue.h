@@ -48,9 +48,6 @@ void remove_tick_hook();
 Event dequeue_event();
 // Drops what is queued.
 void flush_events();
-// Makes `event` the next one taken, before those queued: a wait that a key has ended hands that key
-// on when it was meant for what follows.
-void put_back_event(const Event& event);
 // What a question on the screen must not take for its answer: the keys and presses that came
 // before it, and the end of a double click that began before it.
 struct EarlierInput {
@@ -59,6 +56,9 @@ struct EarlierInput {
 // Shows the screen, then drops every key and press on its way: whatever the user did before seeing
 // what stands there now. Remembers the last press.
 EarlierInput drop_earlier_input();
+// Drops every key and press on its way, without showing the screen first: what comes once it shows
+// is kept, however quick.
+void drop_input_so_far();
 // False for a press so soon after the earlier one, and so near it, that the two make a double
 // click. That press becomes the earlier one, so that a triple click is dropped whole.
 bool is_fresh(const Event& event, EarlierInput& earlier);

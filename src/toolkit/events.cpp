@@ -1,5 +1,8 @@
 #include "toolkit/events.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/keyboard.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu_bar.h"
@@ -12,14 +15,30 @@ namespace {
 
 constexpr int TAKES_BEFORE_HINT = 500'000;
 
+// Where the pointer was when the last menu closed. Left there, it opens none again: the keys that
+// closed it, or went past it, must be able to go on to what lies under it.
+std::optional<Point> pointer_after_menu;
+
+// The shortcut that ended a free entry, for the main loop to carry out.
+std::optional<Command> command_after_free_entry;
+
 void drain_and_take(Event& event) {
     if (event.type != EventType::nothing) flush_events();
     event = dequeue_event();
 }
 
+bool rests_where_a_menu_closed(const Event& event) {
+    if (event.type != EventType::nothing) return false;
+    if (event.position == pointer_after_menu) return true;
+    pointer_after_menu.reset();
+    return false;
+}
+
 // While the window is closing, a pointer left on the bar must not reopen what Esc has just closed.
 bool asks_for_menus(const Event& event) {
-    return !keyboard::close_requested() && (is_event_on_menu_bar(event) || event.key() == Key::f10);
+    const bool at_rest = rests_where_a_menu_closed(event);
+    if (keyboard::close_requested()) return false;
+    return event.key() == Key::f10 || (is_event_on_menu_bar(event) && !at_rest);
 }
 
 ReadResult with_shortcuts(Event& event) {
@@ -27,15 +46,42 @@ ReadResult with_shortcuts(Event& event) {
     return event.type == EventType::nothing ? ReadResult::nothing : ReadResult::event;
 }
 
+// The menus, and then the key that a menu with nothing lit handed back to the reader.
+ReadResult run_menus(Event& event) {
+    const ReadResult result = navigate_menu_with_keys(event);
+    pointer_after_menu = read_mouse().position;
+    return event.type == EventType::key ? with_shortcuts(event) : result;
+}
+
+// A free entry stands for the main screen, so a shortcut is taken as the main loop takes it: the
+// entry ends, as for the bar, and the main loop's reader gives the command. Only "Fin d'un
+// exercice", which the main loop has not, is the entry's own.
+ReadResult free_entry_shortcut(Event& event) {
+    set_menus_idle();
+    apply_menu_shortcut(event);
+    if (event.type == EventType::command) {
+        command_after_free_entry = event.command;
+        event.type = EventType::cancelled;
+        return ReadResult::event;
+    }
+    set_menus_exercise_running();
+    return with_shortcuts(event);
+}
+
 }  // namespace
 
 ReadResult get_event(Event& event) {
+    if (const std::optional<Command> command = std::exchange(command_after_free_entry, {})) {
+        event = {.type = EventType::command, .command = *command};
+        return ReadResult::event;
+    }
     drain_and_take(event);
-    return asks_for_menus(event) ? navigate_menu_with_keys(event) : with_shortcuts(event);
+    return asks_for_menus(event) ? run_menus(event) : with_shortcuts(event);
 }
 
 ReadResult get_exercise_event(Event& event, bool allow_menu) {
     drain_and_take(event);
+    if (!allow_menu && event.ctrl_letter()) return free_entry_shortcut(event);
     if (!asks_for_menus(event)) return with_shortcuts(event);
 
     if (!allow_menu) {
@@ -44,7 +90,7 @@ ReadResult get_exercise_event(Event& event, bool allow_menu) {
         event.type = EventType::cancelled;
         return ReadResult::event;
     }
-    const ReadResult result = navigate_menu_with_keys(event);
+    const ReadResult result = run_menus(event);
     if (result != ReadResult::event) event = {};
     return result == ReadResult::cancelled ? ReadResult::nothing : result;
 }
@@ -63,10 +109,10 @@ ReadResult get_event_shortcuts(Event& event) {
 }
 
 Event wait_enter_or_click() {
-    flush_events();
+    drop_input_so_far();
     for (long takes = 1;; ++takes) {
         const Event event = dequeue_event();
-        if (event.type != EventType::nothing || is_event_on_menu_bar(event)) return event;
+        if (event.type != EventType::nothing) return event;
         if (takes == TAKES_BEFORE_HINT) {
             show_help_line("Tapez sur ENTREE ou cliquez avec la souris");
         }

@@ -15,17 +15,21 @@ enum class ReadResult {
     timed_out,  // the exercise time ran out while a menu was open
 };
 
-// For the main loop. Drains. The pointer on the bar, or F10, opens the menus.
+// For the main loop. Drains. The pointer on the bar, or F10, opens the menus; a pointer that rests
+// where a menu closed opens none until it moves. A menu that the pointer opened lights nothing
+// until the pointer or the keys choose, and hands any other key back to the reader.
 ReadResult get_event(Event& event);
-// For answers. Drains. Without `allow_menu`, going to the bar sets the menus idle and gives an
-// event of type `cancelled`. A menu left without a choice gives `nothing`.
+// For answers. Drains. Without `allow_menu`, for a free entry, going to the bar or a shortcut of
+// the main loop sets the menus idle and gives an event of type `cancelled`; the main loop's next
+// read then gives that shortcut's command. A menu left without a choice gives `nothing`.
 ReadResult get_exercise_event(Event& event, bool allow_menu);
 // For fields. Drains. Only a press on the bar opens the menus.
 ReadResult get_event_mouse_menu(Event& event);
 // For dialogs. Only shortcuts give commands.
 ReadResult get_event_shortcuts(Event& event);
 
-// Waits for a key, a press, or the pointer on the menu bar, and gives that event.
+// Waits for a key or a press, wherever the pointer rests, and gives that event. What was typed or
+// pressed before the wait began is not taken.
 Event wait_enter_or_click();
 
 void start_input_hook();

@@ -38,9 +38,12 @@ Key menu_key(KeyWord word) {
 
 class MenuNavigation {
 public:
-    MenuNavigation(int first_menu, const Event& opener) : pointer_(read_mouse().position) {
+    // A pointer that has only come to rest on a title chooses nothing: the pupil may not even know
+    // that it is there.
+    MenuNavigation(int first_menu, const Event& opener)
+        : pointer_(read_mouse().position), lights_first_(opener.type != EventType::nothing) {
         held_since_title_ = opener.type == EventType::press;
-        open_menu(first_menu);
+        open_menu(first_menu, lights_first_);
     }
 
     ReadResult run(Event& event) {
@@ -51,16 +54,18 @@ public:
             }
             ending = handle_mouse(poll_mouse());
             if (ending) break;
-            if (const auto key = keyboard::read_key()) ending = handle_key(menu_key(key->word));
+            if (const auto key = keyboard::read_key()) ending = handle_key(*key);
         }
-        return finish(open_, *ending, event);
+        const ReadResult result = finish(open_, *ending, event);
+        if (handed_back_) event = *handed_back_;
+        return result;
     }
 
 private:
-    void open_menu(int index) {
+    void open_menu(int index, bool light_first = true) {
         const auto count = static_cast<int>(menus().size());
         open_.emplace((index + count) % count);
-        step_selection(+1);
+        if (light_first) step_selection(+1);
     }
 
     // To the next item that can be chosen, round the ends.
@@ -77,7 +82,7 @@ private:
         const std::optional<int> item = open_->find_item_at_y(pointer_);
         if (open_->can_choose(item)) open_->select(item);
         const std::optional<int> menu = find_menu_at_x(pointer_);
-        if (menu && menu != open_->menu_index()) open_menu(*menu);
+        if (menu && menu != open_->menu_index()) open_menu(*menu, lights_first_);
     }
 
     Ending click_item() {
@@ -120,7 +125,33 @@ private:
         return ReadResult::event;
     }
 
-    Ending handle_key(Key key) {
+    // While nothing is lit, the keys that do not walk the menu are not for it: the digits of an
+    // answer, or the Enter that validates it.
+    Ending handle_key(const keyboard::KeyPress& press) {
+        const Key key = key_of(press.word);
+        if (!open_->selected() && !is_walking_key(key)) {
+            handed_back_ = {
+                .type = EventType::key, .code = press.word, .shift_flags = press.shift_flags};
+            return ReadResult::nothing;
+        }
+        return handle_menu_key(menu_key(press.word));
+    }
+
+    static bool is_walking_key(Key key) {
+        switch (key) {
+            case Key::escape:
+            case Key::home:
+            case Key::end:
+            case Key::up:
+            case Key::down:
+            case Key::left:
+            case Key::right:
+            case Key::f10: return true;
+            default: return false;
+        }
+    }
+
+    Ending handle_menu_key(Key key) {
         const int count = open_->item_count();
         switch (key) {
             case Key::enter: return handle_enter();
@@ -135,6 +166,9 @@ private:
             case Key::down: step_selection(+1); break;
             case Key::left: open_menu(open_->menu_index() - 1); break;
             case Key::right: open_menu(open_->menu_index() + 1); break;
+            case Key::f10:
+                if (!open_->selected()) step_selection(+1);
+                break;
             default: break;
         }
         return std::nullopt;
@@ -144,7 +178,9 @@ private:
     std::optional<PullDown> open_;
     Point pointer_;
     int buttons_ = read_mouse().buttons;
+    bool lights_first_;
     bool held_since_title_ = false;
+    std::optional<Event> handed_back_;
 };
 
 }  // namespace

@@ -535,6 +535,83 @@ TEST_F(Lesson, OnlyWhatIsPressedOnceTheQuestionStandsAnswersIt) {
     EXPECT_EQ(desk().results.working.right_answers, 2);
 }
 
+TEST_F(Lesson, TheKeyOrClickThatPutsTheBlameAwayBeginsTheNextTry) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 1}, {INSISTENCE, 9}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    pupil.answer("5");
+    pupil.type("56");  // without putting the blame away first
+    EXPECT_EQ(question_line(), "7*8=56");
+    pupil.press(Key::backspace);
+    pupil.press(Key::enter);
+
+    // Typed before the blame showed, the 6 answers nothing.
+    for (const char key : {'5', '\r', '6'}) pupil.send({.key = key_word(key)});
+    pupil.wait(1s);
+    pupil.press(Key::enter);
+    EXPECT_EQ(question_line(), "7*8=||");
+
+    pupil.click(key_rect('4').centre());
+    EXPECT_EQ(question_line(), "7*8=4|");
+    pupil.press(Key::enter);
+    for (const char go_on : {'\r', ' '}) {
+        pupil.type(std::string(1, go_on));
+        EXPECT_EQ(question_line(), "7*8=||") << "after " << static_cast<int>(go_on);
+        pupil.answer("3");
+    }
+    EXPECT_EQ(desk().results.working.wrong_answers, 6);
+}
+
+TEST_F(Lesson, APointerAtRestOnTheMenuBarTakesNoKeyAndEndsNoWait) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 2}, {INSISTENCE, 2}, {WAIT_WHEN_RIGHT, CHOICE_YES}});
+    ask_only_seven_times_eight();
+    pupil.move_mouse(*test::find_text("Exercices"));
+    pupil.press(Key::enter);
+    EXPECT_FALSE(test::shows("Tapez votre nom :")) << "Enter chose the lit item";
+    pupil.press(Key::escape);
+
+    pupil.start_exercise("Léo");
+    pupil.move_mouse(*test::find_text("Niveau"));
+    pupil.move_mouse(*test::find_text("Exercices"));
+    ASSERT_SHOWS("Fin d'un exercice");
+    const auto waits = [&pupil](const Text& line) {
+        pupil.wait(2s);
+        EXPECT_EQ(question_line(), line);
+        pupil.go_on();
+    };
+    pupil.answer("5");
+    waits("7*8=5|");  // the blame
+    pupil.answer("56");
+    waits("7*8=56");  // the praise
+    pupil.answer("56");
+    waits("7*8=56");
+    pupil.press(Key::escape);  // the review sheet
+    ASSERT_SHOWS("Votre note :");
+    pupil.wait(2s);
+    EXPECT_SHOWS("Votre note :");
+    pupil.go_on();
+    EXPECT_EQ(only_result().right_answers, 1);
+    EXPECT_EQ(only_result().wrong_answers, 1);
+}
+
+TEST_F(Lesson, AShortcutEndsAFreeExpressionAndRunsItsCommand) {
+    Pupil pupil;
+    const std::pair<char, const char*> shortcuts[] = {
+        {'D', "Tapez votre nom :"},
+        {'Q', "Confirmez-vous votre sortie du programme (O/N) ?"},
+        {'Z', "MIRELUNE vPC1.23"},
+    };
+    for (const auto& [letter, shown] : shortcuts) {
+        pupil.type("5+");
+        pupil.press_ctrl(letter);
+        EXPECT_SHOWS(shown) << "Ctrl+" << letter;
+        pupil.press(Key::escape);
+        EXPECT_FALSE(test::shows(shown)) << "Ctrl+" << letter;
+    }
+}
+
 TEST(AnswerDisplay, AQuestionTooLongForTheCalculatorDoesNotLookLikeAShorterOne) {
     test::start_toolkit();
     const auto calculator = [](QuestionKind kind, const std::string& text) {

@@ -449,6 +449,9 @@ TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) 
             session.press(Key::enter);
             ASSERT_SHOWS("Bureau non sauvegardé !");
             session.press(Key::enter);
+            EXPECT_FALSE(shows("Confirmez-vous votre sortie du programme (O/N) ?"));
+            session.press_ctrl('Q');
+            session.type("n\r");
             ASSERT_SHOWS("Confirmez-vous votre sortie du programme (O/N) ?");
             session.type("o\r");
             EXPECT_EQ(world().exit_code, 0);

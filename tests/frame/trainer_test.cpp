@@ -1,5 +1,7 @@
 #include "arithmetic/trainer.h"
 
+#include <algorithm>
+
 #include "desk/desk.h"
 #include "desk/desk_commands.h"
 #include "numberwords/trainer.h"
@@ -283,6 +285,71 @@ TEST_F(Frame, ClosingTheWindowLeavesWithoutSavingOnlyOnNonConfirmed) {
             EXPECT_TRUE(session.ended()) << answer.what;
             EXPECT_FALSE(exists(results_file)) << answer.what;
         });
+    }
+}
+
+// A way of leaving the desk in memory, and what shows that it went on once the desk was let go.
+struct DeskLeaving {
+    const char* what;
+    std::function<void(Session&)> ask;
+    std::function<bool(Session&)> went_on;
+};
+
+TEST_F(Frame, EverySaveQuestionCancelsOnAnnulerOrEscAndGoesOnOnNonOrOui) {
+    // A desk keeps its own name, of the same length here.
+    Bytes other = read_file(program_folder() / "DEFAUT.ZEP");
+    std::ranges::copy(std::string_view("CLASSE.ZEP"), other.begin() + 2);
+    const auto open_desk = [](const char* name) {
+        return [name](Session& session) {
+            session.press_ctrl('O');
+            for (int i = 0; i < 12; ++i) session.press(Key::backspace);
+            session.type(Text(name) + "\r");
+        };
+    };
+    const std::vector<DeskLeaving> leavings{
+        {"another desk", open_desk("CLASSE"), [](Session&) { return desk().name == "CLASSE.ZEP"; }},
+        {"a new desk", open_desk("NOUVEAU"), [](Session&) { return shows("Erreur de lecture !"); }},
+        {"Quitter", [](Session& session) { session.press_ctrl('Q'); },
+         [](Session&) { return shows("Confirmez-vous votre sortie du programme (O/N) ?"); }},
+        {"the close button", [](Session& session) { session.close_window(); },
+         [](const Session& session) { return session.ended(); }},
+    };
+    const std::vector<CloseAnswer> answers{
+        {"ANNULER", [](Session& session) { session.click(*find_text("ANNULER")); }, false, false},
+        {"Esc", [](Session& session) { session.press(Key::escape); }, false, false},
+        {"NON", [](Session& session) { session.type("n\r"); }, true, false},
+        {"OUI", [](Session& session) { session.press(Key::enter); }, true, true},
+    };
+    const Text question = "Voulez-vous sauvegarder DEFAUT (O/N) ?";
+    const Path results_file = program_folder() / "DEFAUT.RZE";
+    for (const DeskLeaving& leaving : leavings) {
+        for (const CloseAnswer& answer : answers) {
+            install_first_desks();  // the desk list names DEFAUT again
+            write_file(program_folder() / "CLASSE.ZEP", other);
+            remove_file(results_file);
+            in_own_process([&] {
+                Session session(trainer);
+                session.press(Key::enter);
+                desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
+                desk().modified = true;
+                leaving.ask(session);
+                ASSERT_TRUE(session.wait_for(question + " OUI")) << leaving.what << screen_text();
+                answer.give(session);
+                session.wait(1s);
+                const std::string where = std::string(leaving.what) + ", " + answer.what;
+                EXPECT_EQ(leaving.went_on(session), answer.leaves) << where << screen_text();
+                EXPECT_EQ(exists(results_file), answer.saves) << where;
+                if (answer.leaves) return;
+
+                EXPECT_FALSE(shows(question)) << where;
+                EXPECT_EQ(desk().name, "DEFAUT.ZEP") << where;
+                EXPECT_TRUE(desk().modified) << where;
+                EXPECT_EQ(desk().results.stored.size(), 1) << where;
+                session.press_ctrl('W');
+                session.press(Key::enter);
+                EXPECT_TRUE(exists(results_file)) << where << ": the desk saves under its name";
+            });
+        }
     }
 }
 

@@ -285,6 +285,30 @@ TEST_F(Tolba, DigitsTypedAtOnceAfterTheBlameAreTheNextTry) {
     EXPECT_SHOWS("Votre note :10 sur 20");
 }
 
+TEST_F(Tolba, AKeyClickedToPutTheBlameAwayIsTheNextTrysFirst) {
+    pupil.choose_digits_to_words();
+    ask_30030(1, 3);
+    pupil.start_exercise("Léo");
+    pupil.answer_words("trente");
+    pupil.click_words("trente");
+    EXPECT_EQ(pupil.slate(), "trente");
+}
+
+TEST_F(Tolba, APointerAtRestOnTheMenuBarTakesNoDigitAndEndsNoWait) {
+    ask_30030(1, 2);
+    pupil.start_exercise("Zoé");
+    session.move_mouse(*find_text("Exercices"));
+    ASSERT_SHOWS("Fin d'un exercice");
+    pupil.answer_digits(3);
+    pupil.answer_digits(30030);
+    for (const char* waiting : {"Vous avez tapé", "Votre note :"}) {
+        session.wait(2s);
+        EXPECT_SHOWS(waiting);
+        enter();
+    }
+    EXPECT_EQ(best_result().wrong_answers, 1);
+}
+
 TEST_F(Tolba, KeysTypedQuicklyAfterThePraiseOrATimeoutAnswerTheNextQuestion) {
     ask_30030(4, 1);
     set_parameter(DELAY_SECONDS, 5);
@@ -411,6 +435,18 @@ TEST_F(Tolba, ClosingTheWindowInALessonKeepsItsResultAndOffersToSave) {
     EXPECT_EQ(best_result().wrong_answers, 1);
 }
 
+TEST_F(Tolba, CancellingTheSaveQuestionKeepsTheDeskAndGoesBack) {
+    pupil.choose_digits_to_words();  // which the desk keeps
+    ASSERT_TRUE(desk().modified);
+    session.press_ctrl('Q');
+    ASSERT_SHOWS("Voulez-vous sauvegarder DEFAUT (O/N) ? OUI");
+    session.click(*find_text("ANNULER"));
+    EXPECT_FALSE(shows("Confirmez-vous votre sortie du programme (O/N) ?"));
+    EXPECT_TRUE(desk().modified);
+    session.type("un");
+    EXPECT_EQ(pupil.slate(), "un") << "back on the main screen";
+}
+
 TEST_F(Tolba, OnTheMainScreenBackspaceAndTabPrintNothingButCtrlHAndCtrlIPrint) {
     desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 1, .mark = 12});
     update_results_menu();
@@ -501,6 +537,17 @@ TEST_F(Tolba, AFreeTranslationReadsOnlyAFrenchWriting) {
     pupil.answer_words("deux mille vingt cents");
     EXPECT_SHOWS("Traduction impossible !");
     EXPECT_FALSE(shows("4 000"));
+}
+
+TEST_F(Tolba, AShortcutEndsAFreeTranslationAndRunsItsCommand) {
+    for (const bool in_words : {false, true}) {
+        if (in_words) pupil.choose_digits_to_words();
+        session.type(in_words ? "un" : "5");
+        session.press_ctrl('E');
+        EXPECT_SHOWS("Tapez votre nom :");
+        session.press(Key::escape);
+        EXPECT_FALSE(shows("Tapez votre nom :"));
+    }
 }
 
 TEST_F(Tolba, AFreeTranslationGivesItsRemarksAndMakesWayForTheMenus) {

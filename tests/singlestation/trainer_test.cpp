@@ -31,6 +31,12 @@ TEST(SingleStation, KeepsALessonInItsOwnResultsFileAndReturnsToTheLauncher) {
     session.press(Key::escape);  // the next pupil's name
 
     session.press_ctrl('Q');
+    ASSERT_SHOWS("Voulez-vous sauvegarder DEFAUT (O/N) ? OUI");
+    session.press(Key::escape);
+    EXPECT_FALSE(shows("Confirmez-vous votre sortie du programme (O/N) ?"));
+    EXPECT_TRUE(desk().modified);
+
+    session.press_ctrl('Q');
     for (int question = 0; question < 2; ++question) {
         session.type("o");
         session.press(Key::enter);

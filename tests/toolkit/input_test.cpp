@@ -100,12 +100,19 @@ TEST_F(Input, ThePointerLiesOverThePictureAndItsHidingIsCounted) {
     EXPECT_EQ(read_mouse().position, (Point{400, 100}));
 }
 
-TEST_F(Input, APointerOutsideTheWindowIsNotOnTheBar) {
-    Session session([] { wait_enter_or_click(); });
-    session.move_mouse({50, -3});
-    EXPECT_FALSE(session.ended());
-    session.move_mouse({50, 3});
-    EXPECT_TRUE(session.ended());
+TEST_F(Input, AWaitEndsOnAKeyOrAClickWhereverThePointerRests) {
+    std::vector<EventType> endings;
+    Session session([&] {
+        while (true) endings.push_back(wait_enter_or_click().type);
+    });
+    for (const Point place : {Point{50, -3}, Point{50, 3}, *find_text("Exercices")}) {
+        session.move_mouse(place);
+        session.wait(1s);
+    }
+    EXPECT_TRUE(endings.empty());
+    session.press(Key::escape);
+    session.click({50, 3});
+    EXPECT_EQ(endings, (std::vector{EventType::key, EventType::press}));
 }
 
 TEST_F(Input, ErasingKeysStayKeysInEveryReaderWhileCtrlLettersGiveCommands) {

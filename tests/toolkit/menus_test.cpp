@@ -63,6 +63,26 @@ TEST_F(Menus, APointerAtRestDoesNotFightTheKeys) {
     EXPECT_EQ(commands, Commands{Command::save_desk});
 }
 
+TEST_F(Menus, APointerAtRestOpensAMenuThatLightsNothingAndLetsTheKeysThrough) {
+    program_hooks().status_line_on = [] { return true; };
+    Session session(reading_with([](Event& event) { return get_exercise_event(event, true); }));
+    session.move_mouse(*find_text("Exercices"));
+    EXPECT_SHOWS("Fin");
+    EXPECT_FALSE(shows("Commence.")) << "the help of a lit item";
+    session.type("36\r");
+    EXPECT_EQ(typed.bytes(), "36\r");
+    EXPECT_TRUE(screen_restored()) << "the pointer, still at rest, must not open it again";
+
+    // What the pointer moves onto, or the arrows walk to, is lit and chosen as ever.
+    session.move_mouse(*find_text("Utilitaires"));
+    for (const Key key : {Key::down, Key::enter}) session.press(key);
+    session.move_mouse(*find_text("Exercices"));
+    session.move_mouse(*find_text("Début"));
+    session.press(Key::enter);
+    EXPECT_EQ(commands, (Commands{Command::open_desk, Command::start_exercise}));
+    EXPECT_EQ(typed.bytes(), "36\r");
+}
+
 TEST_F(Menus, CheckMarksToggleInPlace) {
     Session session(reading_with(get_event));
     for (const Key key : {Key::f10, Key::right}) session.press(key);

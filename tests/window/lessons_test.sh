@@ -139,6 +139,11 @@ test_a_read_only_classroom_folder_serves_its_results_and_keeps_them() {
     answer_yes 'Voulez-vous sauvegarder'
     wait_until shows 'Bureau non sauvegardé !'
     xdotool key Return
+    wait_until not shows 'Bureau non sauvegardé !'
+    not shows 'Confirmez-vous votre sortie' || fail "it would leave a desk that it could not save"
+    xdotool key ctrl+q
+    wait_until shows 'Voulez-vous sauvegarder'
+    xdotool key n Return
     answer_yes 'Confirmez-vous votre sortie'
     expect_exit 0
     expect_equal "$(folder_content classe)" "$before"

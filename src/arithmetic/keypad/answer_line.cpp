@@ -45,13 +45,14 @@ public:
         : question_(&question), blank_(blank_of(question, positive_answers)) {}
 
     Entry run(const Event& first_input) {
-        if (first_input.type == EventType::nothing) {
+        const bool fresh = first_input.type == EventType::nothing;
+        if (fresh || question_) {
             keypad_.reset_focus();
             draw();
         }
         // Whatever came before the question stood, such as a second Enter for the praise, is not
-        // an answer to it.
-        if (question_) drop_earlier_input();
+        // an answer to it. What follows a first input was typed after it, for the same answer.
+        if (question_ && fresh) drop_earlier_input();
         handle(first_input);
         while (!end_) take_turn();
         if (question_) draw();
@@ -201,8 +202,8 @@ private:
 
 }  // namespace
 
-Entry edit_answer_line(const Question& question, bool positive_answers) {
-    return LineEditor(question, positive_answers).run({});
+Entry edit_answer_line(const Question& question, bool positive_answers, const Event& first_input) {
+    return LineEditor(question, positive_answers).run(first_input);
 }
 
 Entry edit_free_expression(const Event& first_input) {

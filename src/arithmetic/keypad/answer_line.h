@@ -19,9 +19,10 @@ struct Entry {
 };
 
 // Shows the question and reads what goes in its blank, while the exercise's time runs; what was
-// typed or pressed before the question stood is not taken. A menu command is carried out on the
-// way and, unless it ends the exercise, the answer goes on as it was.
-Entry edit_answer_line(const Question& question, bool positive_answers);
+// typed or pressed before the question stood is not taken, unless the entry starts with
+// `first_input`. A menu command is carried out on the way and, unless it ends the exercise, the
+// answer goes on as it was.
+Entry edit_answer_line(const Question& question, bool positive_answers, const Event& first_input);
 // A validated line ends with "=".
 Entry edit_free_expression(const Event& first_input);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "arithmetic/keypad/answer_display.h"
 #include "arithmetic/keypad/answer_line.h"
@@ -36,7 +37,7 @@ enum class Next { go_on, give_up };
 bool answer_awaited = false;
 std::optional<Fuse> burning_fuse;
 
-Entry read_answer(const ExerciseSession& session) {
+Entry read_answer(const ExerciseSession& session, const Event& first_input) {
     const DeskParameters& parameters = desk().parameters;
     const Question& question = session.question();
     reset_port_defaults();
@@ -52,7 +53,7 @@ Entry read_answer(const ExerciseSession& session) {
                  Colour::black);
 
     answer_awaited = true;
-    Entry entry = edit_answer_line(question, parameters.is_yes(POSITIVE_ANSWERS));
+    Entry entry = edit_answer_line(question, parameters.is_yes(POSITIVE_ANSWERS), first_input);
     answer_awaited = false;
     burning_fuse.reset();
     return entry;
@@ -71,10 +72,15 @@ Next praise() {
     return Next::go_on;
 }
 
-Next blame() {
+// `next_input` receives what the next try starts with.
+Next blame(Event& next_input) {
     write_prompt(pick_blame(program_random()), Colour::light_red);
     draw_kept_picture(KeptPicture::sorry_face);
-    return wait_for_pupil();
+    show_help_line(WAIT_HELP);
+    const Event ending = wait_enter_or_click();
+    if (ending.key() == Key::escape) return Next::give_up;
+    next_input = next_try_input(ending);
+    return Next::go_on;
 }
 
 Text timeout_remark(const Question& question, const Text& typed) {
@@ -100,7 +106,8 @@ Attempt attempt_of(const Question& question, const Entry& entry) {
     return is_right_answer(question, entry.line) ? Attempt::right : Attempt::wrong;
 }
 
-Next check_answer(ExerciseSession& session, const Entry& entry, QuestionTally& tally) {
+Next check_answer(ExerciseSession& session, const Entry& entry, QuestionTally& tally,
+                  Event& next_input) {
     seed_random_from_clock();
     show_asked_count(tally.asked);
     const Question& question = session.question();
@@ -112,7 +119,7 @@ Next check_answer(ExerciseSession& session, const Entry& entry, QuestionTally& t
     if (verdict == Verdict::right_at_once || verdict == Verdict::right_in_the_end) return praise();
     count_wrong_answer(tally, errors);
     if (verdict == Verdict::missed) return show_correct_answer(question, entry);
-    return blame();
+    return blame(next_input);
 }
 
 }  // namespace
@@ -120,12 +127,14 @@ Next check_answer(ExerciseSession& session, const Entry& entry, QuestionTally& t
 LoopOutcome run_question_loop(ExerciseSession& session) {
     start_counters_and_clock();
     LoopOutcome outcome;
+    Event next_input;
     while (!session.finished() && !outcome.abandoned) {
         if (session.try_number() == 0) ++outcome.tally.asked;
-        const Entry entry = read_answer(session);
+        const Entry entry = read_answer(session, std::exchange(next_input, {}));
         outcome.seconds = elapsed_clock_seconds();
-        const bool gives_up = entry.end == EntryEnd::abandoned ||
-                              check_answer(session, entry, outcome.tally) == Next::give_up;
+        const bool gives_up =
+            entry.end == EntryEnd::abandoned ||
+            check_answer(session, entry, outcome.tally, next_input) == Next::give_up;
         // After the last answer there is nothing left to give up, and the mark has been earned.
         outcome.abandoned = gives_up && !session.finished();
         fill_rect_solid(LAYOUT.face_area, Colour::white);

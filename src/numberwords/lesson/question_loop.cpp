@@ -8,7 +8,6 @@
 #include "frame/mark.h"
 #include "numberwords/lesson/number_draw.h"
 #include "numberwords/screens/exercise_screen.h"
-#include "toolkit/event_queue.h"
 #include "toolkit/events.h"
 #include "toolkit/formats.h"
 #include "toolkit/help_line.h"
@@ -36,21 +35,12 @@ DrawSettings draw_settings() {
             .tens = {setting(MIN_TENS), setting(MAX_TENS)}};
 }
 
-// The pupil may type the next try without putting the blame away first: the key that ends the wait
-// is then that try's first, unless it is one that means "go on". Space is one, as it would press
-// the key that a try starts on.
-Event handed_on(const Event& ending) {
-    const bool goes_on =
-        ending.key() == Key::enter || ending.key() == Key::escape || ending.character() == ' ';
-    return ending.type == EventType::key && !goes_on ? ending : Event{};
-}
-
 LinkRules link_rules() {
     return {.count_et = desk().parameters.is_yes(COUNT_ET),
             .count_hyphens = desk().parameters.is_yes(COUNT_HYPHENS)};
 }
 
-// After a wrong answer, `next_input` receives what the next try starts with.
+// `next_input` receives what the next try starts with.
 TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tally,
                     Event& next_input) {
     const ExerciseScreen& screen = exercise_screen();
@@ -72,12 +62,12 @@ TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tal
         screen.show_correct_answer(current, answer);
         return TryEnd::settled;
     }
-    next_input = handed_on(screen.ask_again(current, answer, verdict));
+    next_input = next_try_input(screen.ask_again(current, answer, verdict));
     return TryEnd::try_again;
 }
 
-// Starts with `first`, and leaves in it what the next try starts with.
-TryEnd run_try(const Try& current, QuestionTally& tally, Event& first) {
+// Starts with `input`, and leaves in it what the next try starts with.
+TryEnd run_try(const Try& current, QuestionTally& tally, Event& input) {
     select_answer_font();
     set_mouse_shape(PointerShape::hand);
     show_help_line(EXERCISE_HELP);  // a message box or a menu may have taken it
@@ -86,8 +76,8 @@ TryEnd run_try(const Try& current, QuestionTally& tally, Event& first) {
     // Each try has the whole time limit, and the clock shows how much of it has gone.
     start_exercise_clock();
     const std::optional<Answer> answer =
-        exercise_screen().read_answer(EntryMode::timed, std::exchange(first, {}));
-    return answer ? check_answer(current, *answer, tally, first) : TryEnd::abandoned;
+        exercise_screen().read_answer(EntryMode::timed, std::exchange(input, {}));
+    return answer ? check_answer(current, *answer, tally, input) : TryEnd::abandoned;
 }
 
 ExerciseOutcome run_question_loop() {
@@ -102,9 +92,9 @@ ExerciseOutcome run_question_loop() {
         ++tally.asked;
         number = draw_next_number(draw_settings(), number, program_random());
         end = TryEnd::try_again;
-        Event first;
+        Event input;
         for (int index = 0; end == TryEnd::try_again; ++index)
-            end = run_try({number, index}, tally, first);
+            end = run_try({number, index}, tally, input);
     }
     return {.errors = tally.errors,
             .tries_allowed = questions * setting(parameter::INSISTENCE),
