@@ -285,6 +285,17 @@ TEST_F(Tolba, DigitsTypedAtOnceAfterTheBlameAreTheNextTry) {
     EXPECT_SHOWS("Votre note :10 sur 20");
 }
 
+TEST_F(Tolba, ABurstTypedAtTheBlameIsTheNextTryWhole) {
+    ask_30030(1, 2);
+    pupil.start_exercise("Zoé");
+    pupil.answer_digits(3);
+    // As fast as a child types: the first key puts the blame away, the others follow it.
+    for (const char digit : std::string("30030\r")) session.send({.key = key_word(digit)});
+    session.wait(2s);
+    enter();
+    EXPECT_SHOWS("Votre note :10 sur 20");
+}
+
 TEST_F(Tolba, AKeyClickedToPutTheBlameAwayIsTheNextTrysFirst) {
     pupil.choose_digits_to_words();
     ask_30030(1, 3);

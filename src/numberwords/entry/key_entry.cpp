@@ -26,8 +26,10 @@ public:
     EntryEnd run(Event event) {
         if (event.type == EventType::nothing) keys_.light_key(lit_, true);
         // Whatever came before the question stood, such as a second Enter for the praise, is not
-        // an answer to it.
-        if (mode_ == EntryMode::timed) earlier_ = drop_earlier_input();
+        // an answer to it. What follows a first input was typed after it, for the same answer.
+        if (mode_ == EntryMode::timed && event.type == EventType::nothing) {
+            earlier_ = drop_earlier_input();
+        }
         handle(event);
         while (!end_) {
             if (mode_ == EntryMode::timed && time_is_up()) {
