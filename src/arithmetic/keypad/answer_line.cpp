@@ -128,7 +128,6 @@ private:
     void handle_command(Command command) {
         run_menu_command(command);
         if (command == Command::end_exercise) return finish(EntryEnd::abandoned);
-        if (!question_) return finish(EntryEnd::interrupted);
         // A look at the results or at the About box costs no try: the answer goes on as it was.
         set_mouse_shape(PointerShape::hand);
         show_help_line(EXERCISE_HELP);

@@ -8,7 +8,6 @@ namespace brindolet::vask {
 
 enum class EntryEnd {
     validated,
-    interrupted,  // a free expression, by a menu command, which has been carried out
     timed_out,
     abandoned,  // Esc, "Fin d'un exercice", or leaving a free expression for the menu bar
 };
