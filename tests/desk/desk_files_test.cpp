@@ -82,19 +82,22 @@ TEST(StartUp, ADeskThatCannotBeLoadedIsOnlyCalledMissingWhenItIs) {
         write_desk("CM2.ZEP");
         permissions(in_folder("CM2.ZEP"), std::filesystem::perms::none);
     };
-    for (const auto& [lay_out, message] :
-         {std::pair<std::function<void()>, const char*>{[] {}, "Bureau absent !"},
-          {cut_short, "Bureau illisible !"},
-          {shut_away, "Bureau illisible !"}}) {
-        in_own_process([&] {
-            start_desk();
-            write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
-            lay_out();
-            permissions(program_folder(), std::filesystem::perms(0755));
-            become_unprivileged_user();
-            Session session(load_start_up_desk);
-            EXPECT_SHOWS(Text(message) + " Chargement du résident.");
-        });
+    for (const int stations : {1, SHARED}) {
+        for (const auto& [lay_out, message] :
+             {std::pair<std::function<void()>, const char*>{[] {}, "Bureau absent !"},
+              {cut_short, "Bureau illisible !"},
+              {shut_away, "Bureau illisible !"}}) {
+            reset_program_folder();
+            in_own_process([&] {
+                start_desk(vask::make_desk_format(), stations);
+                write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
+                lay_out();
+                permissions(program_folder(), std::filesystem::perms(0755));
+                become_unprivileged_user();
+                Session session(load_start_up_desk);
+                EXPECT_SHOWS(Text(message) + " Chargement du résident.");
+            });
+        }
     }
     permissions(program_folder(), std::filesystem::perms::owner_all);
 }
@@ -102,8 +105,6 @@ TEST(StartUp, ADeskThatCannotBeLoadedIsOnlyCalledMissingWhenItIs) {
 TEST(StartUp, ANetworkEditionEndsWithoutItsListFile) {
     start_desk(tolba::make_desk_format(), SHARED);
     Session session(load_start_up_desk);
-    ASSERT_SHOWS(RETRY);
-    session.press(Key::enter);
     ASSERT_SHOWS("Utilisation impossible. Fichier BURTOLBA.BUR non trouvé !");
     session.press(Key::enter);
     EXPECT_EQ(world().exit_code, 0);
@@ -329,6 +330,31 @@ TEST(SharedDesk, ClearingAllResultsOnlyClearsThisStation) {
 
     EXPECT_EQ(save_in_place(), SaveOutcome::saved);
     EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"E1", "E2"}));
+}
+
+// Only another station's lock is worth waiting for: what is missing, or in the way, stays so.
+TEST(SharedDesk, AFileThatNoStationHoldsIsNotAskedAboutAgain) {
+    const auto in_the_way = [](const char* name) {
+        remove(in_folder(name));
+        create_directory(in_folder(name));
+    };
+    const std::vector<std::pair<std::function<void()>, std::function<bool()>>> cases{
+        {[] {}, [] { return load_desk_file(program_folder(), "ABSENT.ZEP"); }},
+        {[] {}, [] { return read_desk_list_file().name.has_value(); }},
+        {[&] { in_the_way("BURVASK.BUR"); }, write_desk_list_file},
+        {[&] { in_the_way("CM2.ZEP"); }, [] { return save_in_place() == SaveOutcome::saved; }},
+        {[&] { in_the_way("CM2.RZE"); }, [] { return save_in_place() == SaveOutcome::saved; }},
+    };
+    for (const auto& [lay_out, work] : cases) {
+        reset_program_folder();
+        in_own_process([&] {
+            start_with_class_desk(SHARED);
+            lay_out();
+            Call<bool> call(work);
+            EXPECT_TRUE(call.ended()) << screen_text();
+            EXPECT_EQ(call.answer(), false);
+        });
+    }
 }
 
 // Another station holds the desk file while it reads, or while it writes.

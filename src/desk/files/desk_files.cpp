@@ -34,10 +34,11 @@ File open_once(const Path& path, Access access) {
     return {path, access, sharing_for(access)};
 }
 
-// No other station can lift a refusal, so that is not worth asking about again.
+// Only another station's lock goes away by itself: a file that is missing, or refused, or cannot be
+// opened for any other reason, is not worth asking about again.
 File open_with_retry(const Path& path, Access access) {
     File file = open_once(path, access);
-    while (!file.is_open() && program().shared_mode() && file.error() != OpenError::refused &&
+    while (!file.is_open() && program().shared_mode() && file.error() == OpenError::busy &&
            ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?")) {
         file = open_once(path, access);
     }
