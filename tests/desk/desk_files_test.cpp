@@ -13,6 +13,30 @@
 #include "singlestation/trainer.h"
 #include "toolkit/device_errors.h"
 
+// The linker routes the calls that write a file through here, so that a test can cut a save off
+// before any of them.
+std::function<void()> before_disk_step;
+
+extern "C" {
+ssize_t __real_pwrite(int descriptor, const void* bytes, size_t count, off_t offset);
+ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
+    if (before_disk_step) before_disk_step();
+    return __real_pwrite(descriptor, bytes, count, offset);
+}
+int __real_fsync(int descriptor);
+int __wrap_fsync(int descriptor) {
+    if (before_disk_step) before_disk_step();
+    return __real_fsync(descriptor);
+}
+int __real_renameat2(int from_folder, const char* from, int to_folder, const char* to,
+                     unsigned flags);
+int __wrap_renameat2(int from_folder, const char* from, int to_folder, const char* to,
+                     unsigned flags) {
+    if (before_disk_step) before_disk_step();
+    return __real_renameat2(from_folder, from, to_folder, to, flags);
+}
+}
+
 namespace brindolet::test {
 namespace {
 
@@ -232,6 +256,56 @@ TEST(DeskFiles, AFullDiskLeavesTheFilesLoadableWithTheirResults) {
     }
 }
 
+std::vector<std::string> copies_in_folder() {
+    std::vector<std::string> copies;
+    for (const DirectoryEntry& entry : list_directory(program_folder())) {
+        if (entry.name.starts_with(".brindolet-")) copies.push_back(entry.name);
+    }
+    return copies;
+}
+
+// Killed before each write, sync or rename in turn, until one save runs to its end.
+TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoEmptyOrPartDesk) {
+    start_with_class_desk();
+    add_result(make_result("Léa", 20));
+    const DeskFormat& format = desk_format();
+    int step = 1;
+    for (bool cut_off = true; cut_off; ++step) {
+        const pid_t save = fork();
+        if (save == 0) {
+            before_disk_step = [step, steps = 0]() mutable {
+                if (++steps == step) raise(SIGKILL);
+            };
+            Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
+            answer_yes(call);
+            _exit(call.answer() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(save, &status, 0);
+        cut_off = WIFSIGNALED(status);
+        EXPECT_TRUE(cut_off || status == 0) << "step " << step;
+
+        const bool has_desk = exists(in_folder("NOUVEAU.ZEP"));
+        const bool has_results = exists(in_folder("NOUVEAU.RZE"));
+        // The desk is written first, and a save that ends has written both.
+        EXPECT_TRUE(has_desk || !has_results) << "step " << step;
+        EXPECT_TRUE(cut_off || has_results) << "step " << step;
+        if (has_desk) {
+            EXPECT_TRUE(decode_desk_file(read_file(in_folder("NOUVEAU.ZEP")), format))
+                << "step " << step;
+        }
+        if (has_results) {
+            EXPECT_EQ(names_in_file("NOUVEAU.RZE"), (Names{"Léa", "E1", "E2"})) << "step " << step;
+        }
+        if (cut_off) {
+            remove(in_folder("NOUVEAU.ZEP"));
+            remove(in_folder("NOUVEAU.RZE"));
+        }
+    }
+    EXPECT_GT(step, 8);
+    EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
+}
+
 TEST(SavePrompt, TheReasonOfADiskErrorGoesWithItsMessage) {
     start_with_class_desk();
     set_critical_error_handler(report_critical_error);
@@ -389,6 +463,18 @@ TEST(SharedDesk, StationsReadADeskTogetherButWriteItAlone) {
     _exit(prompt.answer() == true && !desk().modified ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+void save_at_once(int stations) {
+    std::array<int, 2> gate{};
+    ASSERT_EQ(pipe(gate.data()), 0);
+    for (int number = 0; number < stations; ++number) {
+        if (fork() != 0) continue;
+        close(gate[1]);
+        run_station(number, gate[0]);
+    }
+    close(gate[1]);
+    for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
+}
+
 TEST(SharedDesk, TwentyFiveStationsSaveAtOnceAfterOneWasKilledHoldingTheFile) {
     constexpr int STATIONS = 25;
     start_with_class_desk(STATIONS);
@@ -402,16 +488,19 @@ TEST(SharedDesk, TwentyFiveStationsSaveAtOnceAfterOneWasKilledHoldingTheFile) {
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
 
-    std::array<int, 2> gate{};
-    ASSERT_EQ(pipe(gate.data()), 0);
-    for (int number = 0; number < STATIONS; ++number) {
-        if (fork() != 0) continue;
-        close(gate[1]);
-        run_station(number, gate[0]);
-    }
-    close(gate[1]);
-    for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
+    save_at_once(STATIONS);
     EXPECT_EQ(names_in_file("CM2.RZE").size(), 2U + STATIONS);
+}
+
+// Each sets out to make the files that are not there yet, and only one of them can.
+TEST(SharedDesk, TwentyFiveStationsSaveTheFirstResultsOfADeskAtOnce) {
+    constexpr int STATIONS = 25;
+    start_with_class_desk(STATIONS);
+    remove(in_folder("CM2.RZE"));
+    ASSERT_FALSE(exists(in_folder("burvask.bur")));
+    save_at_once(STATIONS);
+    EXPECT_EQ(names_in_file("CM2.RZE").size(), 2U + STATIONS);
+    EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CM2.ZEP");
 }
 
 // --- A folder that may only be read ---

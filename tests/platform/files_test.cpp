@@ -55,8 +55,9 @@ TEST(Files, SharingModesHoldAgainstOtherProcessesAlsoAcrossARewrite) {
         test::in_own_process(
             [&] { EXPECT_EQ(File(path, Access::read_write, sharing).error(), expected); });
     };
+    write_file(path, {});
     {
-        File file(path, Access::read_write_create, Sharing::deny_all);
+        File file(path, Access::read_write, Sharing::deny_all);
         others_get(Sharing::deny_write, OpenError::busy);
         ASSERT_TRUE(file.rewrite(Bytes{7}, File::Tail::cut));
         others_get(Sharing::deny_all, OpenError::busy);
@@ -64,6 +65,37 @@ TEST(Files, SharingModesHoldAgainstOtherProcessesAlsoAcrossARewrite) {
     const File reader(path, Access::read, Sharing::deny_write);
     others_get(Sharing::deny_write, OpenError::none);
     others_get(Sharing::deny_all, OpenError::busy);
+}
+
+// Another process finds no file, or a whole one.
+TEST(Files, AFileToBeCreatedOnlyTakesItsNameOnceWritten) {
+    const Path path = program_folder() / "A.ZEP";
+    const auto others_find = [&] {
+        return File(path, Access::read, Sharing::unrestricted).read_up_to(9).value_or(Bytes{9});
+    };
+    const auto folder_size = [] { return list_directory(program_folder()).size(); };
+    const std::size_t empty_folder = folder_size();
+
+    { const File dropped(path, Access::read_write_create, Sharing::unrestricted); }
+    EXPECT_EQ(folder_size(), empty_folder);
+
+    File file(path, Access::read_write_create, Sharing::deny_all);
+    ASSERT_TRUE(file.is_open());
+    EXPECT_EQ(file.read_up_to(9), Bytes{});
+    EXPECT_EQ(others_find(), Bytes{9});
+    File late(path, Access::read_write_create, Sharing::deny_all);
+    ASSERT_TRUE(file.rewrite(Bytes{1, 2}, File::Tail::keep));
+    EXPECT_EQ(others_find(), (Bytes{1, 2}));
+    EXPECT_EQ(File(path, Access::read_write, Sharing::deny_write).error(), OpenError::busy);
+
+    // The late one does not cover it, and is told that the file is now somebody else's.
+    EXPECT_FALSE(late.rewrite(Bytes{3}, File::Tail::cut));
+    EXPECT_FALSE(late.is_open());
+    EXPECT_EQ(late.error(), OpenError::busy);
+    EXPECT_EQ(read_file(path), (Bytes{1, 2}));
+    EXPECT_EQ(folder_size(), empty_folder + 1);
+    EXPECT_TRUE(file.rewrite(Bytes{4}, File::Tail::cut));
+    EXPECT_EQ(read_file(path), Bytes{4});
 }
 
 TEST(Files, ARewriteKeepsOrCutsTheTailAndKeepsTheRights) {
