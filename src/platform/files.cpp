@@ -278,6 +278,23 @@ bool File::create(ByteView image) {
     return sync_directory(folder_of(path_)) || fail(CriticalError::write_fault);
 }
 
+bool can_be_rewritten(const Path& path) {
+    const Path resolved = resolve_path(path);
+    const int file = open(resolved.c_str(), OPEN_FLAGS | O_RDWR);
+    if (file >= 0) {
+        struct stat status {};
+        const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+        close(file);
+        return regular;
+    }
+    if (errno != ENOENT) return false;
+    std::optional<FileCopy> copy = make_new_copy(folder_of(resolved), Sharing::unrestricted);
+    if (!copy) return false;
+    unlink(copy->path.c_str());
+    close(copy->descriptor);
+    return true;
+}
+
 bool remove_file(const Path& path) {
     return unlink(resolve_path(path).c_str()) == 0 || fail(CriticalError::write_fault);
 }

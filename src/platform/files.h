@@ -72,6 +72,10 @@ private:
     std::string new_file_copy_;  // until a file that was not there is created: what becomes it
 };
 
+// Whether `File(path, Access::read_write_create, ...)` could be rewritten, as far as the rights
+// tell. Leaves the folder as it was.
+bool can_be_rewritten(const Path& path);
+
 bool remove_file(const Path& path);
 
 struct DirectoryEntry {

@@ -10,6 +10,7 @@
 #include "arithmetic/trainer.h"
 #include "desk/desk_fixture.h"
 #include "desk/files/file_images.h"
+#include "numberwords/trainer.h"
 #include "singlestation/trainer.h"
 #include "toolkit/device_errors.h"
 
@@ -42,6 +43,7 @@ namespace {
 
 constexpr int SHARED = 2;
 constexpr const char* RETRY = "Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?";
+constexpr const char* READ_ONLY = "Bureau en lecture seule : rien ne sera sauvegardé !";
 
 // "CM2.ZEP", on disk with two results, and in memory.
 void start_with_class_desk(int stations = 1) {
@@ -540,6 +542,7 @@ TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) 
           Classroom{vask::make_desk_format, vask::make_trainer, SHARED},
           Classroom{vask::make_desk_format, vask::make_trainer, SHARED,
                     std::filesystem::perms::all},
+          Classroom{tolba::make_desk_format, tolba::make_trainer, SHARED},
           Classroom{tolba::make_single_station_desk_format, tolba::make_single_station_trainer,
                     1}}) {
         reset_program_folder();
@@ -550,7 +553,10 @@ TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) 
             program().shared_mode_arg = classroom.stations;
             Session session([&] { run_trainer(classroom.trainer()); });
             session.press(Key::enter);
+            ASSERT_SHOWS(READ_ONLY);
+            session.press(Key::enter);
             ASSERT_FALSE(session.ended()) << screen_text();
+            EXPECT_FALSE(shows(READ_ONLY));
             EXPECT_EQ(copy_desk_name_without_extension(), "CM2");
             EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
 
@@ -571,6 +577,52 @@ TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) 
         EXPECT_EQ(folder_content(), before) << "with " << classroom.stations << " stations";
         permissions(program_folder(), std::filesystem::perms::owner_all);
     }
+}
+
+// A pupil's account finds the desk that the list file names, and its results unless `results`
+// says otherwise; it may write the files if `files` lets everybody, and the folder likewise.
+TEST(ReadOnlyFolder, IsSaidToBeSoOnceWhenADeskIsOpenedThereAndOnlyThen) {
+    using std::filesystem::perms;
+    struct Case {
+        perms folder;
+        perms files;
+        bool results;
+        bool read_only;
+    };
+    for (const auto& [folder, files, results, read_only] :
+         {Case{perms(0555), perms(0444), true, true}, Case{perms(0555), perms(0666), true, false},
+          Case{perms(0777), perms(0444), true, true}, Case{perms(0555), perms(0666), false, true},
+          Case{perms(0777), perms(0644), false, true},
+          Case{perms(0777), perms(0666), false, false}}) {
+        reset_program_folder();
+        in_own_process([&] {
+            start_desk(vask::make_desk_format(), SHARED);
+            write_desk("CM2.ZEP", ranked_results(2));
+            write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
+            if (!results) remove(in_folder("CM2.RZE"));
+            for (const char* name : {"CM2.ZEP", "CM2.RZE", "burvask.bur"}) {
+                if (exists(in_folder(name))) permissions(in_folder(name), files);
+            }
+            permissions(program_folder(), folder);
+            become_unprivileged_user();
+            const std::string setup = "folder " + std::to_string(static_cast<int>(folder)) +
+                                      ", files " + std::to_string(static_cast<int>(files)) +
+                                      (results ? "" : ", no results file");
+
+            Call<bool> start_then_open([] {
+                load_start_up_desk();
+                return run_desk_file_selector(SelectorMode::open);
+            });
+            EXPECT_EQ(shows(READ_ONLY), read_only) << setup;
+            if (read_only) start_then_open.press(Key::enter);
+            ASSERT_SHOWS("Sélection : CM2.ZEP");
+            start_then_open.press(Key::enter);
+            EXPECT_EQ(shows(READ_ONLY), read_only) << setup;
+            if (read_only) start_then_open.press(Key::enter);
+            EXPECT_EQ(start_then_open.answer(), true);
+        });
+    }
+    permissions(program_folder(), perms::owner_all);
 }
 
 }  // namespace

@@ -98,6 +98,38 @@ TEST(Files, AFileToBeCreatedOnlyTakesItsNameOnceWritten) {
     EXPECT_EQ(read_file(path), Bytes{4});
 }
 
+// As for a pupil's account, which owns neither the files nor the folder.
+TEST(Files, WhatCanBeRewrittenIsToldWithoutATraceInTheFolder) {
+    using std::filesystem::perms;
+    struct Case {
+        perms folder;
+        std::optional<perms> file;  // none: there is no file
+        bool rewritable;
+    };
+    const Path path = program_folder() / "A.RZE";
+    for (const auto& [folder, file, rewritable] :
+         {Case{perms(0777), perms(0444), false}, Case{perms(0555), perms(0666), true},
+          Case{perms(0555), perms(0444), false}, Case{perms(0777), std::nullopt, true},
+          Case{perms(0555), std::nullopt, false}}) {
+        if (file) {
+            write_file(path, Bytes{1});
+            permissions(path, *file);
+        }
+        permissions(program_folder(), folder);
+        const std::size_t files_before = list_directory(program_folder()).size();
+        test::in_own_process([&] {
+            test::become_unprivileged_user();
+            EXPECT_EQ(can_be_rewritten(path), rewritable)
+                << "folder " << static_cast<int>(folder) << ", file "
+                << (file ? static_cast<int>(*file) : -1);
+        });
+        EXPECT_EQ(list_directory(program_folder()).size(), files_before);
+        permissions(program_folder(), perms::owner_all);
+        std::filesystem::remove(path);
+    }
+    EXPECT_FALSE(can_be_rewritten(program_folder()));
+}
+
 TEST(Files, ARewriteKeepsOrCutsTheTailAndKeepsTheRights) {
     namespace fs = std::filesystem;
     const Path path = program_folder() / "A.ZEP";

@@ -178,6 +178,13 @@ bool write_desk_list_file() {
     return true;
 }
 
+bool can_save_desk() {
+    const Text name = complete_desk_name(desk().name, desk_format());
+    return can_be_rewritten(desk_list_path()) &&
+           can_be_rewritten(desk().home_dir / name.to_utf8()) &&
+           can_be_rewritten(results_path(desk().home_dir, name));
+}
+
 bool desk_file_exists(const Path& directory, const Text& name) {
     const Text file_name = remove_spaces(name);
     return is_valid_desk_name(file_name, desk_format()) &&
