@@ -22,15 +22,26 @@ bool is_confirmed(Placement placement, const Text& question,
     return confirm_dialog(placement, question, initial) == ConfirmResult::confirm;
 }
 
+// Before the pupils work at a station that would lose what they do.
+void warn_if_read_only() {
+    if (can_save_desk()) return;
+    set_mouse_shape(PointerShape::arrow);
+    message_box("Bureau en lecture seule : rien ne sera sauvegardé !");
+}
+
 bool open_chosen_desk(const Text& name) {
     // Closing the window answers the save prompt too, and that is not the teacher's "no".
     if (!ask_save_modified_desk() || keyboard::close_requested()) return false;
 
     set_mouse_shape(PointerShape::hourglass);
-    if (load_desk_file(desk().desk_dir, name)) return true;
+    const bool loaded = load_desk_file(desk().desk_dir, name);
     set_mouse_shape(PointerShape::arrow);
-    message_box("Erreur de lecture !");
-    return false;
+    if (!loaded) {
+        message_box("Erreur de lecture !");
+        return false;
+    }
+    warn_if_read_only();
+    return true;
 }
 
 bool save_chosen_desk(const Text& name) {
@@ -105,11 +116,13 @@ void load_start_up_desk() {
     }
     const bool loaded = load_desk_file(program().program_dir, *list.name);
     set_mouse_shape(PointerShape::arrow);
-    if (loaded) return;
-    message_box(desk_file_exists(program().program_dir, *list.name)
-                    ? "Bureau illisible ! Chargement du résident."
-                    : "Bureau absent ! Chargement du résident.");
-    load_desk_results();
+    if (!loaded) {
+        message_box(desk_file_exists(program().program_dir, *list.name)
+                        ? "Bureau illisible ! Chargement du résident."
+                        : "Bureau absent ! Chargement du résident.");
+        load_desk_results();
+    }
+    warn_if_read_only();
 }
 
 bool run_desk_file_selector(SelectorMode mode) {

@@ -6,7 +6,8 @@
 namespace brindolet {
 
 // Reads the desk list file and loads the desk that it names, or falls back to the built-in one.
-// Ends the program when a desk list file that must exist is missing.
+// Ends the program when a desk list file that must exist is missing. Like every desk that is
+// opened, it is said to be read-only when no save could write its files.
 void load_start_up_desk();
 
 enum class SelectorMode { open, save, remove };

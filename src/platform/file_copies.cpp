@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <string_view>
 
 namespace brindolet {
@@ -19,6 +20,7 @@ constexpr std::string_view COPY_NAME_CHARACTERS =
 constexpr std::size_t COPY_SUFFIX_LENGTH = 6;
 constexpr int COPY_ATTEMPTS = 100;
 constexpr mode_t PERMISSION_BITS = 0777;
+constexpr mode_t NEW_FILE_RIGHTS = 0666;
 
 bool is_copy_name(std::string_view name) {
     if (name.size() != COPY_PREFIX.size() + COPY_SUFFIX_LENGTH || !name.starts_with(COPY_PREFIX)) {
@@ -99,6 +101,29 @@ std::optional<FileCopy> make_copy(const Path& directory, int file, Sharing shari
     unlink(copy->path.c_str());
     close(copy->descriptor);
     return std::nullopt;
+}
+
+std::optional<FileCopy> make_new_copy(const Path& directory, Sharing sharing) {
+    return make_locked_copy(directory, NEW_FILE_RIGHTS, sharing);
+}
+
+// A file system that cannot rename without replacing may still give a file a second name; one that
+// can do neither gets a plain rename, which another process's new file may lose to.
+Naming name_copy_unless_taken(const FileCopy& copy, const Path& target) {
+    const char* const name = copy.path.c_str();
+    if (renameat2(AT_FDCWD, name, AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return Naming::done;
+    }
+    if (errno == EEXIST) return Naming::taken;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Naming::failed;
+    if (link(name, target.c_str()) == 0) {
+        unlink(name);
+        return Naming::done;
+    }
+    if (errno == EEXIST) return Naming::taken;
+    struct stat named {};
+    if (stat(target.c_str(), &named) == 0) return Naming::taken;
+    return rename(name, target.c_str()) == 0 ? Naming::done : Naming::failed;
 }
 
 // A read lock tests a copy: it cannot be had while the copy's writer holds its own, and it keeps

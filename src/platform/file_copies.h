@@ -28,6 +28,14 @@ struct FileCopy {
 // the file is shared.
 std::optional<FileCopy> make_copy(const Path& directory, int file, Sharing sharing);
 
+// A new, empty and locked copy in `directory` for a file that is not there yet, with the rights
+// that the umask leaves a new file. Empty, with `errno` telling why, when it cannot be made so.
+std::optional<FileCopy> make_new_copy(const Path& directory, Sharing sharing);
+
+enum class Naming { done, taken, failed };
+// Gives the copy the name `target`, unless a file has that name already.
+Naming name_copy_unless_taken(const FileCopy& copy, const Path& target);
+
 // Removes the copies in `directory` that no live process holds, as far as this process may.
 void remove_abandoned_copies(const Path& directory);
 

@@ -15,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr mode_t ORDINARY_FILE = 0666;
-
 void (*critical_error_handler)(CriticalError, Device) = nullptr;
 
 // Reports `errno` if it is a critical error. Always false, for the caller to pass on.
@@ -55,11 +53,15 @@ OpenError open_error(int cause) {
     }
 }
 
+// Without O_NONBLOCK, a pipe that bears a desk's name would hang the program.
+constexpr int OPEN_FLAGS = O_CLOEXEC | O_NONBLOCK;
+
 int open_flags(Access access) {
-    // Without O_NONBLOCK, a pipe that bears a desk's name would hang the program.
-    constexpr int ALWAYS = O_CLOEXEC | O_NONBLOCK;
-    if (access == Access::read) return ALWAYS | O_RDONLY;
-    return ALWAYS | O_RDWR | (access == Access::read_write_create ? O_CREAT : 0);
+    return OPEN_FLAGS | (access == Access::read ? O_RDONLY : O_RDWR);
+}
+
+Path folder_of(const Path& path) {
+    return path.has_parent_path() ? path.parent_path() : Path(".");
 }
 
 // The lock belongs to the open file, so that it is carried by network file systems, dies with the
@@ -127,7 +129,11 @@ Path typed_path(std::string utf8) {
 
 File::File(const Path& path, Access access, Sharing sharing)
     : path_(resolve_path(path)), sharing_(sharing) {
-    descriptor_ = open(path_.c_str(), open_flags(access), ORDINARY_FILE);
+    descriptor_ = open(path_.c_str(), open_flags(access));
+    if (descriptor_ < 0 && errno == ENOENT && access == Access::read_write_create) {
+        open_new_file();
+        return;
+    }
     if (descriptor_ < 0) {
         error_ = open_error(errno);
         fail(CriticalError::general_failure);
@@ -137,7 +143,22 @@ File::File(const Path& path, Access access, Sharing sharing)
     if (error_ != OpenError::none) close(std::exchange(descriptor_, -1));
 }
 
+// The copy holds the lock that the file will have, and stands for it until it is written.
+void File::open_new_file() {
+    const Path directory = folder_of(path_);
+    remove_abandoned_copies(directory);
+    std::optional<FileCopy> copy = make_new_copy(directory, sharing_);
+    if (!copy) {
+        error_ = open_error(errno);
+        fail(CriticalError::general_failure);
+        return;
+    }
+    descriptor_ = copy->descriptor;
+    new_file_copy_ = std::move(copy->path);
+}
+
 File::~File() {
+    if (!new_file_copy_.empty()) unlink(new_file_copy_.c_str());
     if (is_open()) close(descriptor_);
 }
 
@@ -145,13 +166,15 @@ File::File(File&& other) noexcept
     : path_(std::move(other.path_)),
       sharing_(other.sharing_),
       descriptor_(std::exchange(other.descriptor_, -1)),
-      error_(other.error_) {}
+      error_(other.error_),
+      new_file_copy_(std::exchange(other.new_file_copy_, {})) {}
 
 File& File::operator=(File&& other) noexcept {
     std::swap(path_, other.path_);
     std::swap(sharing_, other.sharing_);
     std::swap(descriptor_, other.descriptor_);
     std::swap(error_, other.error_);
+    std::swap(new_file_copy_, other.new_file_copy_);
     return *this;
 }
 
@@ -188,6 +211,7 @@ std::optional<Bytes> File::read_up_to(std::size_t limit) const {
 }
 
 bool File::rewrite(ByteView content, Tail tail) {
+    if (!new_file_copy_.empty()) return create(content);
     const std::optional<Bytes> former = read_up_to(SIZE_MAX);
     if (!former) return false;
     Bytes image(content.begin(), content.end());
@@ -235,6 +259,40 @@ File::Replacement File::replace_by_copy(ByteView image) {
     if (!renamed) unlink(copy->path.c_str());
     close(copy->descriptor);
     return outcome;
+}
+
+// As a replacement, but the file may not have come meanwhile.
+bool File::create(ByteView image) {
+    if (!write_whole(descriptor_, image)) return fail(CriticalError::write_fault);
+    switch (name_copy_unless_taken({new_file_copy_, descriptor_}, path_)) {
+        case Naming::done: break;
+        case Naming::failed: return fail(CriticalError::write_fault);
+        case Naming::taken:
+            unlink(std::exchange(new_file_copy_, {}).c_str());
+            close(std::exchange(descriptor_, -1));
+            error_ = OpenError::busy;
+            return false;
+    }
+    new_file_copy_.clear();
+    lower_lock_to_sharing(descriptor_, sharing_);
+    return sync_directory(folder_of(path_)) || fail(CriticalError::write_fault);
+}
+
+bool can_be_rewritten(const Path& path) {
+    const Path resolved = resolve_path(path);
+    const int file = open(resolved.c_str(), OPEN_FLAGS | O_RDWR);
+    if (file >= 0) {
+        struct stat status {};
+        const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+        close(file);
+        return regular;
+    }
+    if (errno != ENOENT) return false;
+    std::optional<FileCopy> copy = make_new_copy(folder_of(resolved), Sharing::unrestricted);
+    if (!copy) return false;
+    unlink(copy->path.c_str());
+    close(copy->descriptor);
+    return true;
 }
 
 bool remove_file(const Path& path) {

@@ -18,6 +18,8 @@ Path resolve_path(const Path& path);
 // A path as a user types it, where "\" stands for "/".
 Path typed_path(std::string utf8);
 
+// A file opened to be created when it is not there only gets its name at its first rewrite, whole:
+// until then it reads as empty, and a process that dies leaves no empty file behind.
 enum class Access { read, read_write, read_write_create };
 
 // What other processes may do while the file is open.
@@ -30,7 +32,7 @@ enum class Sharing {
 enum class OpenError {
     none,
     missing,
-    busy,     // another process holds a lock that keeps this one out
+    busy,     // another process holds a lock that keeps this one out, or made the file meanwhile
     refused,  // the file or its folder may not be opened in that way: read-only, or not ours
     other,
 };
@@ -53,18 +55,26 @@ public:
     std::optional<Bytes> read_up_to(std::size_t limit) const;
 
     enum class Tail { keep, cut };  // what becomes of old bytes beyond the new content
-    // Writes `content` from the start, all or nothing, and keeps the lock throughout.
+    // Writes `content` from the start, all or nothing, and keeps the lock throughout. A file that
+    // was to be created fails with `busy`, and is closed, when another process made it meanwhile.
     bool rewrite(ByteView content, Tail tail);
 
 private:
     enum class Replacement { done, failed, not_allowed };
     Replacement replace_by_copy(ByteView image);
+    void open_new_file();
+    bool create(ByteView image);
 
     Path path_;
     Sharing sharing_ = Sharing::unrestricted;
     int descriptor_ = -1;
     OpenError error_ = OpenError::none;
+    std::string new_file_copy_;  // until a file that was not there is created: what becomes it
 };
+
+// Whether `File(path, Access::read_write_create, ...)` could be rewritten, as far as the rights
+// tell. Leaves the folder as it was.
+bool can_be_rewritten(const Path& path);
 
 bool remove_file(const Path& path);
 

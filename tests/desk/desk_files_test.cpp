@@ -10,14 +10,40 @@
 #include "arithmetic/trainer.h"
 #include "desk/desk_fixture.h"
 #include "desk/files/file_images.h"
+#include "numberwords/trainer.h"
 #include "singlestation/trainer.h"
 #include "toolkit/device_errors.h"
+
+// The linker routes the calls that write a file through here, so that a test can cut a save off
+// before any of them.
+std::function<void()> before_disk_step;
+
+extern "C" {
+ssize_t __real_pwrite(int descriptor, const void* bytes, size_t count, off_t offset);
+ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t count, off_t offset) {
+    if (before_disk_step) before_disk_step();
+    return __real_pwrite(descriptor, bytes, count, offset);
+}
+int __real_fsync(int descriptor);
+int __wrap_fsync(int descriptor) {
+    if (before_disk_step) before_disk_step();
+    return __real_fsync(descriptor);
+}
+int __real_renameat2(int from_folder, const char* from, int to_folder, const char* to,
+                     unsigned flags);
+int __wrap_renameat2(int from_folder, const char* from, int to_folder, const char* to,
+                     unsigned flags) {
+    if (before_disk_step) before_disk_step();
+    return __real_renameat2(from_folder, from, to_folder, to, flags);
+}
+}
 
 namespace brindolet::test {
 namespace {
 
 constexpr int SHARED = 2;
 constexpr const char* RETRY = "Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?";
+constexpr const char* READ_ONLY = "Bureau en lecture seule : rien ne sera sauvegardé !";
 
 // "CM2.ZEP", on disk with two results, and in memory.
 void start_with_class_desk(int stations = 1) {
@@ -82,19 +108,22 @@ TEST(StartUp, ADeskThatCannotBeLoadedIsOnlyCalledMissingWhenItIs) {
         write_desk("CM2.ZEP");
         permissions(in_folder("CM2.ZEP"), std::filesystem::perms::none);
     };
-    for (const auto& [lay_out, message] :
-         {std::pair<std::function<void()>, const char*>{[] {}, "Bureau absent !"},
-          {cut_short, "Bureau illisible !"},
-          {shut_away, "Bureau illisible !"}}) {
-        in_own_process([&] {
-            start_desk();
-            write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
-            lay_out();
-            permissions(program_folder(), std::filesystem::perms(0755));
-            become_unprivileged_user();
-            Session session(load_start_up_desk);
-            EXPECT_SHOWS(Text(message) + " Chargement du résident.");
-        });
+    for (const int stations : {1, SHARED}) {
+        for (const auto& [lay_out, message] :
+             {std::pair<std::function<void()>, const char*>{[] {}, "Bureau absent !"},
+              {cut_short, "Bureau illisible !"},
+              {shut_away, "Bureau illisible !"}}) {
+            reset_program_folder();
+            in_own_process([&] {
+                start_desk(vask::make_desk_format(), stations);
+                write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
+                lay_out();
+                permissions(program_folder(), std::filesystem::perms(0755));
+                become_unprivileged_user();
+                Session session(load_start_up_desk);
+                EXPECT_SHOWS(Text(message) + " Chargement du résident.");
+            });
+        }
     }
     permissions(program_folder(), std::filesystem::perms::owner_all);
 }
@@ -102,8 +131,6 @@ TEST(StartUp, ADeskThatCannotBeLoadedIsOnlyCalledMissingWhenItIs) {
 TEST(StartUp, ANetworkEditionEndsWithoutItsListFile) {
     start_desk(tolba::make_desk_format(), SHARED);
     Session session(load_start_up_desk);
-    ASSERT_SHOWS(RETRY);
-    session.press(Key::enter);
     ASSERT_SHOWS("Utilisation impossible. Fichier BURTOLBA.BUR non trouvé !");
     session.press(Key::enter);
     EXPECT_EQ(world().exit_code, 0);
@@ -231,6 +258,56 @@ TEST(DeskFiles, AFullDiskLeavesTheFilesLoadableWithTheirResults) {
     }
 }
 
+std::vector<std::string> copies_in_folder() {
+    std::vector<std::string> copies;
+    for (const DirectoryEntry& entry : list_directory(program_folder())) {
+        if (entry.name.starts_with(".brindolet-")) copies.push_back(entry.name);
+    }
+    return copies;
+}
+
+// Killed before each write, sync or rename in turn, until one save runs to its end.
+TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoEmptyOrPartDesk) {
+    start_with_class_desk();
+    add_result(make_result("Léa", 20));
+    const DeskFormat& format = desk_format();
+    int step = 1;
+    for (bool cut_off = true; cut_off; ++step) {
+        const pid_t save = fork();
+        if (save == 0) {
+            before_disk_step = [step, steps = 0]() mutable {
+                if (++steps == step) raise(SIGKILL);
+            };
+            Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
+            answer_yes(call);
+            _exit(call.answer() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        waitpid(save, &status, 0);
+        cut_off = WIFSIGNALED(status);
+        EXPECT_TRUE(cut_off || status == 0) << "step " << step;
+
+        const bool has_desk = exists(in_folder("NOUVEAU.ZEP"));
+        const bool has_results = exists(in_folder("NOUVEAU.RZE"));
+        // The desk is written first, and a save that ends has written both.
+        EXPECT_TRUE(has_desk || !has_results) << "step " << step;
+        EXPECT_TRUE(cut_off || has_results) << "step " << step;
+        if (has_desk) {
+            EXPECT_TRUE(decode_desk_file(read_file(in_folder("NOUVEAU.ZEP")), format))
+                << "step " << step;
+        }
+        if (has_results) {
+            EXPECT_EQ(names_in_file("NOUVEAU.RZE"), (Names{"Léa", "E1", "E2"})) << "step " << step;
+        }
+        if (cut_off) {
+            remove(in_folder("NOUVEAU.ZEP"));
+            remove(in_folder("NOUVEAU.RZE"));
+        }
+    }
+    EXPECT_GT(step, 8);
+    EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
+}
+
 TEST(SavePrompt, TheReasonOfADiskErrorGoesWithItsMessage) {
     start_with_class_desk();
     set_critical_error_handler(report_critical_error);
@@ -331,6 +408,31 @@ TEST(SharedDesk, ClearingAllResultsOnlyClearsThisStation) {
     EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"E1", "E2"}));
 }
 
+// Only another station's lock is worth waiting for: what is missing, or in the way, stays so.
+TEST(SharedDesk, AFileThatNoStationHoldsIsNotAskedAboutAgain) {
+    const auto in_the_way = [](const char* name) {
+        remove(in_folder(name));
+        create_directory(in_folder(name));
+    };
+    const std::vector<std::pair<std::function<void()>, std::function<bool()>>> cases{
+        {[] {}, [] { return load_desk_file(program_folder(), "ABSENT.ZEP"); }},
+        {[] {}, [] { return read_desk_list_file().name.has_value(); }},
+        {[&] { in_the_way("BURVASK.BUR"); }, write_desk_list_file},
+        {[&] { in_the_way("CM2.ZEP"); }, [] { return save_in_place() == SaveOutcome::saved; }},
+        {[&] { in_the_way("CM2.RZE"); }, [] { return save_in_place() == SaveOutcome::saved; }},
+    };
+    for (const auto& [lay_out, work] : cases) {
+        reset_program_folder();
+        in_own_process([&] {
+            start_with_class_desk(SHARED);
+            lay_out();
+            Call<bool> call(work);
+            EXPECT_TRUE(call.ended()) << screen_text();
+            EXPECT_EQ(call.answer(), false);
+        });
+    }
+}
+
 // Another station holds the desk file while it reads, or while it writes.
 TEST(SharedDesk, StationsReadADeskTogetherButWriteItAlone) {
     enum class Work { load, save };
@@ -363,6 +465,18 @@ TEST(SharedDesk, StationsReadADeskTogetherButWriteItAlone) {
     _exit(prompt.answer() == true && !desk().modified ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+void save_at_once(int stations) {
+    std::array<int, 2> gate{};
+    ASSERT_EQ(pipe(gate.data()), 0);
+    for (int number = 0; number < stations; ++number) {
+        if (fork() != 0) continue;
+        close(gate[1]);
+        run_station(number, gate[0]);
+    }
+    close(gate[1]);
+    for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
+}
+
 TEST(SharedDesk, TwentyFiveStationsSaveAtOnceAfterOneWasKilledHoldingTheFile) {
     constexpr int STATIONS = 25;
     start_with_class_desk(STATIONS);
@@ -376,16 +490,19 @@ TEST(SharedDesk, TwentyFiveStationsSaveAtOnceAfterOneWasKilledHoldingTheFile) {
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
 
-    std::array<int, 2> gate{};
-    ASSERT_EQ(pipe(gate.data()), 0);
-    for (int number = 0; number < STATIONS; ++number) {
-        if (fork() != 0) continue;
-        close(gate[1]);
-        run_station(number, gate[0]);
-    }
-    close(gate[1]);
-    for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
+    save_at_once(STATIONS);
     EXPECT_EQ(names_in_file("CM2.RZE").size(), 2U + STATIONS);
+}
+
+// Each sets out to make the files that are not there yet, and only one of them can.
+TEST(SharedDesk, TwentyFiveStationsSaveTheFirstResultsOfADeskAtOnce) {
+    constexpr int STATIONS = 25;
+    start_with_class_desk(STATIONS);
+    remove(in_folder("CM2.RZE"));
+    ASSERT_FALSE(exists(in_folder("burvask.bur")));
+    save_at_once(STATIONS);
+    EXPECT_EQ(names_in_file("CM2.RZE").size(), 2U + STATIONS);
+    EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CM2.ZEP");
 }
 
 // --- A folder that may only be read ---
@@ -425,6 +542,7 @@ TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) 
           Classroom{vask::make_desk_format, vask::make_trainer, SHARED},
           Classroom{vask::make_desk_format, vask::make_trainer, SHARED,
                     std::filesystem::perms::all},
+          Classroom{tolba::make_desk_format, tolba::make_trainer, SHARED},
           Classroom{tolba::make_single_station_desk_format, tolba::make_single_station_trainer,
                     1}}) {
         reset_program_folder();
@@ -435,7 +553,10 @@ TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) 
             program().shared_mode_arg = classroom.stations;
             Session session([&] { run_trainer(classroom.trainer()); });
             session.press(Key::enter);
+            ASSERT_SHOWS(READ_ONLY);
+            session.press(Key::enter);
             ASSERT_FALSE(session.ended()) << screen_text();
+            EXPECT_FALSE(shows(READ_ONLY));
             EXPECT_EQ(copy_desk_name_without_extension(), "CM2");
             EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
 
@@ -459,6 +580,52 @@ TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) 
         EXPECT_EQ(folder_content(), before) << "with " << classroom.stations << " stations";
         permissions(program_folder(), std::filesystem::perms::owner_all);
     }
+}
+
+// A pupil's account finds the desk that the list file names, and its results unless `results`
+// says otherwise; it may write the files if `files` lets everybody, and the folder likewise.
+TEST(ReadOnlyFolder, IsSaidToBeSoOnceWhenADeskIsOpenedThereAndOnlyThen) {
+    using std::filesystem::perms;
+    struct Case {
+        perms folder;
+        perms files;
+        bool results;
+        bool read_only;
+    };
+    for (const auto& [folder, files, results, read_only] :
+         {Case{perms(0555), perms(0444), true, true}, Case{perms(0555), perms(0666), true, false},
+          Case{perms(0777), perms(0444), true, true}, Case{perms(0555), perms(0666), false, true},
+          Case{perms(0777), perms(0644), false, true},
+          Case{perms(0777), perms(0666), false, false}}) {
+        reset_program_folder();
+        in_own_process([&] {
+            start_desk(vask::make_desk_format(), SHARED);
+            write_desk("CM2.ZEP", ranked_results(2));
+            write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
+            if (!results) remove(in_folder("CM2.RZE"));
+            for (const char* name : {"CM2.ZEP", "CM2.RZE", "burvask.bur"}) {
+                if (exists(in_folder(name))) permissions(in_folder(name), files);
+            }
+            permissions(program_folder(), folder);
+            become_unprivileged_user();
+            const std::string setup = "folder " + std::to_string(static_cast<int>(folder)) +
+                                      ", files " + std::to_string(static_cast<int>(files)) +
+                                      (results ? "" : ", no results file");
+
+            Call<bool> start_then_open([] {
+                load_start_up_desk();
+                return run_desk_file_selector(SelectorMode::open);
+            });
+            EXPECT_EQ(shows(READ_ONLY), read_only) << setup;
+            if (read_only) start_then_open.press(Key::enter);
+            ASSERT_SHOWS("Sélection : CM2.ZEP");
+            start_then_open.press(Key::enter);
+            EXPECT_EQ(shows(READ_ONLY), read_only) << setup;
+            if (read_only) start_then_open.press(Key::enter);
+            EXPECT_EQ(start_then_open.answer(), true);
+        });
+    }
+    permissions(program_folder(), perms::owner_all);
 }
 
 }  // namespace

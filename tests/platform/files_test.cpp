@@ -55,8 +55,9 @@ TEST(Files, SharingModesHoldAgainstOtherProcessesAlsoAcrossARewrite) {
         test::in_own_process(
             [&] { EXPECT_EQ(File(path, Access::read_write, sharing).error(), expected); });
     };
+    write_file(path, {});
     {
-        File file(path, Access::read_write_create, Sharing::deny_all);
+        File file(path, Access::read_write, Sharing::deny_all);
         others_get(Sharing::deny_write, OpenError::busy);
         ASSERT_TRUE(file.rewrite(Bytes{7}, File::Tail::cut));
         others_get(Sharing::deny_all, OpenError::busy);
@@ -64,6 +65,69 @@ TEST(Files, SharingModesHoldAgainstOtherProcessesAlsoAcrossARewrite) {
     const File reader(path, Access::read, Sharing::deny_write);
     others_get(Sharing::deny_write, OpenError::none);
     others_get(Sharing::deny_all, OpenError::busy);
+}
+
+// Another process finds no file, or a whole one.
+TEST(Files, AFileToBeCreatedOnlyTakesItsNameOnceWritten) {
+    const Path path = program_folder() / "A.ZEP";
+    const auto others_find = [&] {
+        return File(path, Access::read, Sharing::unrestricted).read_up_to(9).value_or(Bytes{9});
+    };
+    const auto folder_size = [] { return list_directory(program_folder()).size(); };
+    const std::size_t empty_folder = folder_size();
+
+    { const File dropped(path, Access::read_write_create, Sharing::unrestricted); }
+    EXPECT_EQ(folder_size(), empty_folder);
+
+    File file(path, Access::read_write_create, Sharing::deny_all);
+    ASSERT_TRUE(file.is_open());
+    EXPECT_EQ(file.read_up_to(9), Bytes{});
+    EXPECT_EQ(others_find(), Bytes{9});
+    File late(path, Access::read_write_create, Sharing::deny_all);
+    ASSERT_TRUE(file.rewrite(Bytes{1, 2}, File::Tail::keep));
+    EXPECT_EQ(others_find(), (Bytes{1, 2}));
+    EXPECT_EQ(File(path, Access::read_write, Sharing::deny_write).error(), OpenError::busy);
+
+    // The late one does not cover it, and is told that the file is now somebody else's.
+    EXPECT_FALSE(late.rewrite(Bytes{3}, File::Tail::cut));
+    EXPECT_FALSE(late.is_open());
+    EXPECT_EQ(late.error(), OpenError::busy);
+    EXPECT_EQ(read_file(path), (Bytes{1, 2}));
+    EXPECT_EQ(folder_size(), empty_folder + 1);
+    EXPECT_TRUE(file.rewrite(Bytes{4}, File::Tail::cut));
+    EXPECT_EQ(read_file(path), Bytes{4});
+}
+
+// As for a pupil's account, which owns neither the files nor the folder.
+TEST(Files, WhatCanBeRewrittenIsToldWithoutATraceInTheFolder) {
+    using std::filesystem::perms;
+    struct Case {
+        perms folder;
+        std::optional<perms> file;  // none: there is no file
+        bool rewritable;
+    };
+    const Path path = program_folder() / "A.RZE";
+    for (const auto& [folder, file, rewritable] :
+         {Case{perms(0777), perms(0444), false}, Case{perms(0555), perms(0666), true},
+          Case{perms(0555), perms(0444), false}, Case{perms(0777), std::nullopt, true},
+          Case{perms(0555), std::nullopt, false}}) {
+        if (file) {
+            write_file(path, Bytes{1});
+            permissions(path, *file);
+        }
+        permissions(program_folder(), folder);
+        const std::size_t files_before = list_directory(program_folder()).size();
+        test::in_own_process([&] {
+            test::become_unprivileged_user();
+            EXPECT_EQ(can_be_rewritten(path), rewritable)
+                << "folder " << static_cast<int>(folder) << ", file "
+                << (file ? static_cast<int>(*file) : -1);
+        });
+        EXPECT_EQ(list_directory(program_folder()).size(), files_before);
+        permissions(program_folder(), perms::owner_all);
+        std::filesystem::remove(path);
+    }
+    EXPECT_FALSE(can_be_rewritten(program_folder()));
 }
 
 TEST(Files, ARewriteKeepsOrCutsTheTailAndKeepsTheRights) {

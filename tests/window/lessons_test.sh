@@ -125,7 +125,12 @@ test_a_read_only_classroom_folder_serves_its_results_and_keeps_them() {
     local before
     before=$(folder_content classe)
     start_as_pupil classe/vask 2
-    reach_main_screen classe/vask
+    wait_until is_running classe/vask
+    wait_until shows_picture
+    xdotool key Return
+    wait_until shows 'Bureau en lecture seule : rien ne sera sauvegardé !'
+    xdotool key Return
+    wait_until shows Utilitaires
     xdotool key ctrl+g
     wait_until shows 'Anna'
     xdotool key Escape

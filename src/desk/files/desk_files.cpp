@@ -34,14 +34,23 @@ File open_once(const Path& path, Access access) {
     return {path, access, sharing_for(access)};
 }
 
-// No other station can lift a refusal, so that is not worth asking about again.
+// Only another station's lock goes away by itself: a file that is missing, or refused, or cannot be
+// opened for any other reason, is not worth asking about again.
 File open_with_retry(const Path& path, Access access) {
     File file = open_once(path, access);
-    while (!file.is_open() && program().shared_mode() && file.error() != OpenError::refused &&
+    while (!file.is_open() && program().shared_mode() && file.error() == OpenError::busy &&
            ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?")) {
         file = open_once(path, access);
     }
     return file;
+}
+
+// After a write that failed: when the file was to be created and another station has just made it,
+// opens that one, to be written again.
+bool open_again_if_made_meanwhile(File& file, const Path& path) {
+    if (file.is_open() || file.error() != OpenError::busy) return false;
+    file = open_with_retry(path, Access::read_write_create);
+    return file.is_open();
 }
 
 std::optional<Bytes> read_image(const File& file) {
@@ -76,8 +85,7 @@ void take_results_from(const File& file) {
 }
 
 // What is on disk is read first in every mode, under the lock that the write has too.
-bool save_results(const Path& path, bool merge) {
-    File file = open_with_retry(path, Access::read_write_create);
+bool rewrite_results(File& file, bool merge) {
     std::optional<Results> on_disk = read_results_file(file);
     if (!on_disk) return false;
 
@@ -85,6 +93,16 @@ bool save_results(const Path& path, bool merge) {
     Results results = merge ? merge_results_snapshot(std::move(*on_disk), stored) : stored;
     if (!write_results_file(file, results)) return false;
     stored = std::move(results);
+    return true;
+}
+
+// A file that another station has made in the meantime is read too.
+bool save_results(const Path& path, bool merge) {
+    File file = open_with_retry(path, Access::read_write_create);
+    if (!file.is_open()) return false;
+    while (!rewrite_results(file, merge)) {
+        if (!open_again_if_made_meanwhile(file, path)) return false;
+    }
     return true;
 }
 
@@ -107,11 +125,12 @@ bool write_desk_file(const Path& directory, const Text& name) {
         if (desk_format().manners.reports_failed_open) report_write_error();
         return false;
     }
-    const DeskFile content{name, desk().parameters, desk_format().choices.encode()};
-    if (file.rewrite(encode_desk_file(content), File::Tail::keep)) return true;
-    // The selector would list it as a desk.
-    if (file.size() == 0U) remove_file(path);
-    return false;
+    const Bytes image = encode_desk_file({name, desk().parameters, desk_format().choices.encode()});
+    // When another station has just made the file, the last one to write it wins, as ever.
+    while (!file.rewrite(image, File::Tail::keep)) {
+        if (!open_again_if_made_meanwhile(file, path)) return false;
+    }
+    return true;
 }
 
 bool is_on_disk(const Path& path) {
@@ -143,7 +162,7 @@ DeskListReading read_desk_list_file() {
     if (file.error() == OpenError::missing && desk_format().manners.creates_list_file) {
         // It starts empty; in a folder that may not be written it is not made, and names no desk
         // either.
-        open_once(desk_list_path(), Access::read_write_create);
+        open_once(desk_list_path(), Access::read_write_create).rewrite({}, File::Tail::cut);
         return {Text()};
     }
     if (!file.is_open()) return {.missing = file.error() == OpenError::missing};
@@ -152,7 +171,18 @@ DeskListReading read_desk_list_file() {
 
 bool write_desk_list_file() {
     File file = open_with_retry(desk_list_path(), Access::read_write_create);
-    return file.is_open() && file.rewrite(encode_desk_list_file(desk().name), File::Tail::cut);
+    if (!file.is_open()) return false;
+    while (!file.rewrite(encode_desk_list_file(desk().name), File::Tail::cut)) {
+        if (!open_again_if_made_meanwhile(file, desk_list_path())) return false;
+    }
+    return true;
+}
+
+bool can_save_desk() {
+    const Text name = complete_desk_name(desk().name, desk_format());
+    return can_be_rewritten(desk_list_path()) &&
+           can_be_rewritten(desk().home_dir / name.to_utf8()) &&
+           can_be_rewritten(results_path(desk().home_dir, name));
 }
 
 bool desk_file_exists(const Path& directory, const Text& name) {

@@ -21,6 +21,10 @@ DeskListReading read_desk_list_file();
 // Records the name of the desk in memory.
 bool write_desk_list_file();
 
+// Whether a save of the desk in memory could write all its files: the desk list file, the desk file
+// and the results file, in place or through a new copy.
+bool can_save_desk();
+
 // Whether `directory` holds a file of that desk name, whatever can be made of it.
 bool desk_file_exists(const Path& directory, const Text& name);
 // Replaces the desk in memory, without asking. A load that fails changes nothing.
