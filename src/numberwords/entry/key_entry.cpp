@@ -32,6 +32,9 @@ public:
         if (mode_ == EntryMode::timed && event.type == EventType::nothing) {
             earlier_ = drop_earlier_input();
         }
+        // A click that the entry starts with, such as the one that put the blame away, adds once:
+        // the end of a double click on it is no click of its own.
+        if (event.type == EventType::press) earlier_ = {PressMark{clock_time(), event.position}};
         handle(event);
         while (!end_) {
             if (mode_ == EntryMode::timed && time_is_up()) {

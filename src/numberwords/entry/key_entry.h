@@ -56,8 +56,8 @@ enum class EntryMode { timed, free };
 enum class EntryEnd { validated, timed_out, abandoned };
 
 // Lights the home key, then starts with the event in `first`, if it holds one. In an exercise, what
-// was typed or clicked before the entry began is dropped. An empty answer cannot be
-// validated. No key stays lit.
+// was typed or clicked before the entry began is dropped; the end of a double click that began
+// with `first` adds nothing. An empty answer cannot be validated. No key stays lit.
 //
 // Enter presses the lit key only when the pupil has just moved the light there with the arrows,
 // Home or End; the erase key stays chosen, to erase word after word. Otherwise Enter validates,
