@@ -303,6 +303,43 @@ TEST_F(Tolba, AKeyClickedToPutTheBlameAwayIsTheNextTrysFirst) {
     pupil.answer_words("trente");
     pupil.click_words("trente");
     EXPECT_EQ(pupil.slate(), "trente");
+
+    // The end of a double click on it is no click of its own.
+    pupil.answer_words("trente");
+    pupil.click_words("trente");
+    pupil.click_words("trente");
+    EXPECT_EQ(pupil.slate(), "trente");
+    session.wait(1s);
+    pupil.click_words("mille");
+    EXPECT_EQ(pupil.slate(), "trente mille") << "a click of its own";
+}
+
+// Whatever puts the blame away and adds nothing, the next try starts with its first key lit.
+TEST_F(Tolba, ATryStartedByAKeyOrClickThatAddsNothingLightsItsFirstKey) {
+    for (const bool in_words : {false, true}) {
+        if (in_words) pupil.choose_digits_to_words();
+        const PixelRect home = in_words ? keyboard_key_rect(0) : keypad_key_rect(0, 0);
+        const Colour lit = in_words ? Colour::light_blue : Colour::light_green;
+        const PixelRect away = in_words ? NOTEBOOK_MESSAGE : BOARD_TEXT;
+        ask_30030(1, 3);
+        pupil.start_exercise("Léo");
+        for (const bool click : {true, false}) {
+            if (in_words) {
+                pupil.answer_words("trente");
+            } else {
+                pupil.answer_digits(3);
+            }
+            if (click) {
+                session.click(away.centre());
+            } else {
+                session.press(Key::backspace);
+            }
+            EXPECT_GT(count_pixels(home, lit), 0) << in_words << click;
+        }
+        session.press(Key::escape);
+        enter();
+        session.press(Key::escape);
+    }
 }
 
 TEST_F(Tolba, APointerAtRestOnTheMenuBarTakesNoDigitAndEndsNoWait) {

@@ -24,12 +24,17 @@ public:
         : keys_(keys), answer_(answer), mode_(mode) {}
 
     EntryEnd run(Event event) {
-        if (event.type == EventType::nothing) keys_.light_key(lit_, true);
+        // Lit even when the first event adds nothing, such as a click beside the keys that put
+        // the blame away; a key that the first event reaches takes the light from it.
+        keys_.light_key(lit_, true);
         // Whatever came before the question stood, such as a second Enter for the praise, is not
         // an answer to it. What follows a first input was typed after it, for the same answer.
         if (mode_ == EntryMode::timed && event.type == EventType::nothing) {
             earlier_ = drop_earlier_input();
         }
+        // A click that the entry starts with, such as the one that put the blame away, adds once:
+        // the end of a double click on it is no click of its own.
+        if (event.type == EventType::press) earlier_ = {PressMark{clock_time(), event.position}};
         handle(event);
         while (!end_) {
             if (mode_ == EntryMode::timed && time_is_up()) {

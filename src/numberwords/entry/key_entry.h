@@ -55,9 +55,9 @@ enum class EntryMode { timed, free };
 
 enum class EntryEnd { validated, timed_out, abandoned };
 
-// Starts with the event in `first` or, if it holds none, by lighting the home key. In an exercise,
-// what was typed or clicked before the entry began is dropped. An empty answer cannot be
-// validated. No key stays lit.
+// Lights the home key, then starts with the event in `first`, if it holds one. In an exercise, what
+// was typed or clicked before the entry began is dropped; the end of a double click that began
+// with `first` adds nothing. An empty answer cannot be validated. No key stays lit.
 //
 // Enter presses the lit key only when the pupil has just moved the light there with the arrows,
 // Home or End; the erase key stays chosen, to erase word after word. Otherwise Enter validates,
