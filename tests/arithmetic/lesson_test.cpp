@@ -555,12 +555,20 @@ TEST_F(Lesson, TheKeyOrClickThatPutsTheBlameAwayBeginsTheNextTry) {
     pupil.click(key_rect('4').centre());
     EXPECT_EQ(question_line(), "7*8=4|");
     pupil.press(Key::enter);
+    // The end of a double click on it is no click of its own.
+    pupil.click(key_rect('4').centre());
+    pupil.click(key_rect('4').centre());
+    EXPECT_EQ(question_line(), "7*8=4|");
+    pupil.wait(1s);
+    pupil.click(key_rect('2').centre());
+    EXPECT_EQ(question_line(), "7*8=42") << "a click of its own";
+    pupil.press(Key::enter);
     for (const char go_on : {'\r', ' '}) {
         pupil.type(std::string(1, go_on));
         EXPECT_EQ(question_line(), "7*8=||") << "after " << static_cast<int>(go_on);
         pupil.answer("3");
     }
-    EXPECT_EQ(desk().results.working.wrong_answers, 6);
+    EXPECT_EQ(desk().results.working.wrong_answers, 7);
 }
 
 TEST_F(Lesson, APointerAtRestOnTheMenuBarTakesNoKeyAndEndsNoWait) {

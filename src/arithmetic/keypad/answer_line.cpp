@@ -8,6 +8,7 @@
 #include "arithmetic/keypad/entry_rules.h"
 #include "arithmetic/keypad/keypad.h"
 #include "frame/trainer.h"
+#include "toolkit/event_queue.h"
 #include "toolkit/events.h"
 #include "toolkit/formats.h"
 #include "toolkit/help_line.h"
@@ -51,8 +52,8 @@ public:
             draw();
         }
         // Whatever came before the question stood, such as a second Enter for the praise, is not
-        // an answer to it. What follows a first input was typed after it, for the same answer.
-        if (question_ && fresh) drop_earlier_input();
+        // an answer to it; nor is the end of a double click that put the blame away.
+        earlier_ = input_before_entry(first_input, question_ != nullptr);
         handle(first_input);
         while (!end_) take_turn();
         if (question_) draw();
@@ -68,7 +69,7 @@ private:
             finish(EntryEnd::timed_out);
             return;
         }
-        handle(event);
+        if (is_fresh(event, earlier_)) handle(event);
         keypad_.end_flash_when_due();
         if (question_ && clock_time() - last_blink_ > BLINK_TIME) blink();
     }
@@ -197,6 +198,7 @@ private:
     Cursor cursor_ = Cursor::on_calculator;
     Milliseconds last_blink_ = clock_time();
     std::optional<EntryEnd> end_;
+    EarlierInput earlier_;
 };
 
 }  // namespace

@@ -28,13 +28,8 @@ public:
         // the blame away; a key that the first event reaches takes the light from it.
         keys_.light_key(lit_, true);
         // Whatever came before the question stood, such as a second Enter for the praise, is not
-        // an answer to it. What follows a first input was typed after it, for the same answer.
-        if (mode_ == EntryMode::timed && event.type == EventType::nothing) {
-            earlier_ = drop_earlier_input();
-        }
-        // A click that the entry starts with, such as the one that put the blame away, adds once:
-        // the end of a double click on it is no click of its own.
-        if (event.type == EventType::press) earlier_ = {PressMark{clock_time(), event.position}};
+        // an answer to it; nor is the end of a double click that put the blame away.
+        earlier_ = input_before_entry(event, mode_ == EntryMode::timed);
         handle(event);
         while (!end_) {
             if (mode_ == EntryMode::timed && time_is_up()) {
