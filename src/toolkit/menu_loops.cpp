@@ -126,7 +126,8 @@ private:
     }
 
     // While nothing is lit, the keys that do not walk the menu are not for it: the digits of an
-    // answer, or the Enter that validates it.
+    // answer, or the Enter that validates it. Nor are Home and End, which also move on an answer's
+    // keys, and End would light "Fin d'un exercice" for the Enter after it.
     Ending handle_key(const keyboard::KeyPress& press) {
         const Key key = key_of(press.word);
         if (!open_->selected() && !is_walking_key(key)) {
@@ -140,8 +141,6 @@ private:
     static bool is_walking_key(Key key) {
         switch (key) {
             case Key::escape:
-            case Key::home:
-            case Key::end:
             case Key::up:
             case Key::down:
             case Key::left:
