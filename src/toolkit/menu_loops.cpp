@@ -114,7 +114,14 @@ private:
         if (buttons_ != LEFT_BUTTON) return ReadResult::event;
         // Cancelling here would only make the menu flicker: the pointer would open it again.
         held_since_title_ = is_event_on_menu_bar({.position = pointer_});
-        return held_since_title_ ? std::nullopt : click_item();
+        if (held_since_title_) return std::nullopt;
+        // Beside a menu that nobody opened, the click is for what lies under it: a key of the
+        // keypad, say.
+        if (!lights_first_ && !open_->find_item_at_y(pointer_)) {
+            handed_back_ = {.type = EventType::press, .buttons = buttons_, .position = pointer_};
+            return ReadResult::nothing;
+        }
+        return click_item();
     }
 
     Ending handle_enter() {
