@@ -46,11 +46,12 @@ ReadResult with_shortcuts(Event& event) {
     return event.type == EventType::nothing ? ReadResult::nothing : ReadResult::event;
 }
 
-// The menus, and then the key that a menu with nothing lit handed back to the reader.
+// The menus, and then the key or click that a menu with nothing lit handed back to the reader.
 ReadResult run_menus(Event& event) {
     const ReadResult result = navigate_menu_with_keys(event);
     pointer_after_menu = read_mouse().position;
-    return event.type == EventType::key ? with_shortcuts(event) : result;
+    if (event.type == EventType::key) return with_shortcuts(event);
+    return event.type == EventType::press ? ReadResult::event : result;
 }
 
 // A free entry stands for the main screen, so a shortcut is taken as the main loop takes it: the

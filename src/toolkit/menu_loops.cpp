@@ -114,7 +114,14 @@ private:
         if (buttons_ != LEFT_BUTTON) return ReadResult::event;
         // Cancelling here would only make the menu flicker: the pointer would open it again.
         held_since_title_ = is_event_on_menu_bar({.position = pointer_});
-        return held_since_title_ ? std::nullopt : click_item();
+        if (held_since_title_) return std::nullopt;
+        // Beside a menu that nobody opened, the click is for what lies under it: a key of the
+        // keypad, say.
+        if (!lights_first_ && !open_->find_item_at_y(pointer_)) {
+            handed_back_ = {.type = EventType::press, .buttons = buttons_, .position = pointer_};
+            return ReadResult::nothing;
+        }
+        return click_item();
     }
 
     Ending handle_enter() {
@@ -126,7 +133,8 @@ private:
     }
 
     // While nothing is lit, the keys that do not walk the menu are not for it: the digits of an
-    // answer, or the Enter that validates it.
+    // answer, or the Enter that validates it. Nor are Home and End, which also move on an answer's
+    // keys, and End would light "Fin d'un exercice" for the Enter after it.
     Ending handle_key(const keyboard::KeyPress& press) {
         const Key key = key_of(press.word);
         if (!open_->selected() && !is_walking_key(key)) {
@@ -140,8 +148,6 @@ private:
     static bool is_walking_key(Key key) {
         switch (key) {
             case Key::escape:
-            case Key::home:
-            case Key::end:
             case Key::up:
             case Key::down:
             case Key::left:

@@ -571,6 +571,23 @@ TEST_F(Lesson, TheKeyOrClickThatPutsTheBlameAwayBeginsTheNextTry) {
     EXPECT_EQ(desk().results.working.wrong_answers, 7);
 }
 
+TEST_F(Lesson, AClickOnOkPutsTheBlameAwayAsEnterDoes) {
+    // 7 × 8 is not 17, and a comparison takes OK for "=": the click must not answer it again.
+    for (const QuestionKind kind : {QuestionKind::comparison, QuestionKind::result}) {
+        test::in_own_process([kind] {
+            Pupil pupil;
+            set({{QUESTION_COUNT, 1}, {INSISTENCE, 9}});
+            choices() = only(Operation::multiplication, kind, terms({7}), terms({8}));
+            pupil.start_exercise("Léo");
+            pupil.answer(kind == QuestionKind::comparison ? "=" : "5");
+            pupil.click(key_rect(OK_TOKEN).centre());
+            pupil.wait(1s);
+            EXPECT_EQ(desk().results.working.wrong_answers, 1) << question_line();
+            EXPECT_TRUE(question_line().contains("|")) << "the next try waits";
+        });
+    }
+}
+
 TEST_F(Lesson, APointerAtRestOnTheMenuBarTakesNoKeyAndEndsNoWait) {
     Pupil pupil;
     set({{QUESTION_COUNT, 2}, {INSISTENCE, 2}, {WAIT_WHEN_RIGHT, CHOICE_YES}});

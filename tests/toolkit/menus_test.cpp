@@ -83,6 +83,31 @@ TEST_F(Menus, APointerAtRestOpensAMenuThatLightsNothingAndLetsTheKeysThrough) {
     EXPECT_EQ(typed.bytes(), "36\r");
 }
 
+TEST_F(Menus, AClickBesideAMenuThatAPointerAtRestOpenedIsForWhatLiesUnder) {
+    Session session(reading_with([](Event& event) { return get_exercise_event(event, true); }));
+    session.move_mouse(*find_text("Exercices"));
+    ASSERT_SHOWS("Fin");
+    session.click(AWAY);
+    EXPECT_TRUE(screen_restored());
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(commands, Commands{});
+}
+
+TEST_F(Menus, HomeAndEndAreTheAnswersInAMenuThatAPointerAtRestOpened) {
+    Session session(reading_with([](Event& event) { return get_exercise_event(event, true); }));
+    for (const Key key : {Key::end, Key::home}) {
+        session.move_mouse(AWAY);
+        session.move_mouse(*find_text("Exercices"));
+        ASSERT_SHOWS("Fin");
+        // End then Enter validates an answer: it must not choose "Fin d'un exercice".
+        session.press(key);
+        session.press(Key::enter);
+        EXPECT_TRUE(screen_restored());
+    }
+    EXPECT_EQ(commands, Commands{});
+    EXPECT_EQ(std::ranges::count(typed.bytes(), '\r'), 2);
+}
+
 TEST_F(Menus, CheckMarksToggleInPlace) {
     Session session(reading_with(get_event));
     for (const Key key : {Key::f10, Key::right}) session.press(key);
