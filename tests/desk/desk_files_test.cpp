@@ -42,7 +42,7 @@ namespace brindolet::test {
 namespace {
 
 constexpr int SHARED = 2;
-constexpr const char* RETRY = "Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?";
+constexpr const char* RETRY = "Un autre utilisateur a ouvert le fichier. Recommencer (O/N) ?";
 constexpr const char* READ_ONLY = "Bureau en lecture seule : rien ne sera sauvegardé !";
 
 // "CM2.ZEP", on disk with two results, and in memory.

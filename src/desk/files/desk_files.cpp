@@ -39,7 +39,7 @@ File open_once(const Path& path, Access access) {
 File open_with_retry(const Path& path, Access access) {
     File file = open_once(path, access);
     while (!file.is_open() && program().shared_mode() && file.error() == OpenError::busy &&
-           ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?")) {
+           ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer (O/N) ?")) {
         file = open_once(path, access);
     }
     return file;
