@@ -42,7 +42,7 @@ namespace brindolet::test {
 namespace {
 
 constexpr int SHARED = 2;
-constexpr const char* RETRY = "Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?";
+constexpr const char* RETRY = "Un autre utilisateur a ouvert le fichier. Recommencer (O/N) ?";
 constexpr const char* READ_ONLY = "Bureau en lecture seule : rien ne sera sauvegardé !";
 
 // "CM2.ZEP", on disk with two results, and in memory.
@@ -306,6 +306,23 @@ TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoEmptyOrPartDesk) {
     }
     EXPECT_GT(step, 8);
     EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
+}
+
+// A name that is there but leads to no file is neither made nor taken for another station's new
+// file, again and again.
+TEST(DeskFiles, ASaveOverANameThatLeadsNowhereFailsAndEnds) {
+    for (const char* name : {"NOUVEAU.ZEP", "NOUVEAU.RZE"}) {
+        in_own_process([name] {
+            alarm(10);
+            start_with_class_desk();
+            create_symlink(in_folder("ailleurs"), in_folder(name));
+            Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
+            answer_yes(call);
+            EXPECT_EQ(call.answer(), SaveOutcome::failed) << name;
+            EXPECT_FALSE(exists(in_folder("ailleurs"))) << name;
+            EXPECT_EQ(copies_in_folder(), std::vector<std::string>{}) << name;
+        });
+    }
 }
 
 TEST(SavePrompt, TheReasonOfADiskErrorGoesWithItsMessage) {

@@ -4,6 +4,7 @@
 
 #include "desk/desk.h"
 #include "desk/desk_commands.h"
+#include "desk/parameters.h"
 #include "numberwords/trainer.h"
 #include "singlestation/trainer.h"
 #include "support/session.h"
@@ -94,6 +95,24 @@ TEST_F(Frame, TheNextProgramIsTheOneBesideTheTrainerWhateverFolderThePupilsListe
             EXPECT_EQ(world().next_program,
                       started.empty() ? std::nullopt : std::optional(program_folder() / started));
             EXPECT_EQ(world().exit_code, started.empty() ? std::optional(0) : std::nullopt);
+        });
+    }
+}
+
+// A desk may hold no question only from elsewhere: the teacher is sent to the row as it is named.
+TEST_F(Frame, ADeskWithNoQuestionNamesItsParameterAsTheTableShowsIt) {
+    for (const auto& [make, shortcut] : {std::pair<Trainer (*)(), char>{vask::make_trainer, 'D'},
+                                         {tolba::make_trainer, 'E'},
+                                         {tolba::make_single_station_trainer, 'E'}}) {
+        in_own_process([make = make, shortcut = shortcut] {
+            Session session([make] { run_trainer(make()); });
+            session.press(Key::enter);
+            set_parameter(parameter::QUESTION_COUNT, 0);
+            session.press_ctrl(shortcut);
+            session.type("Léo\r");
+            ASSERT_SHOWS("Paramètre 'Nombre d'interrogations' nul !");
+            session.press(Key::enter);
+            EXPECT_TRUE(desk().results.stored.empty());
         });
     }
 }

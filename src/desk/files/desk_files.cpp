@@ -39,17 +39,17 @@ File open_once(const Path& path, Access access) {
 File open_with_retry(const Path& path, Access access) {
     File file = open_once(path, access);
     while (!file.is_open() && program().shared_mode() && file.error() == OpenError::busy &&
-           ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer ? (O/N) ?")) {
+           ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer (O/N) ?")) {
         file = open_once(path, access);
     }
     return file;
 }
 
 // After a write that failed: when the file was to be created and another station has just made it,
-// opens that one, to be written again.
+// opens that one, to be written again. A name that leads to no file is not made again.
 bool open_again_if_made_meanwhile(File& file, const Path& path) {
     if (file.is_open() || file.error() != OpenError::busy) return false;
-    file = open_with_retry(path, Access::read_write_create);
+    file = open_with_retry(path, Access::read_write);
     return file.is_open();
 }
 
