@@ -44,10 +44,10 @@ Menu exercises_menu() {
 // Each text ends with a blank, which wipes its last letter when the check mark goes.
 Menu operation_menu() {
     return {"Menu",
-            {{"Addition ", "Interrogations sur l'addition."},
-             {"Soustraction ", "Interrogations sur la soustraction."},
-             {"Multiplication ", "Interrogations sur la multiplication."},
-             {"Division ", "Interrogations sur la division."},
+            {{"Addition ", "Interrogations sur l'addition"},
+             {"Soustraction ", "Interrogations sur la soustraction"},
+             {"Multiplication ", "Interrogations sur la multiplication"},
+             {"Division ", "Interrogations sur la division"},
              {},
              {"Expression ", "Interrogations sur des expressions avec parenthèses."}},
             CheckMarks{.on_toggle = record_choice,

@@ -104,7 +104,7 @@ ResultsStyle make_results_style() {
     return {
         .columns = RESULT_COLUMNS,
         .screen_header = "Heure │  Jour  │Jus.│ Err.│ Temps │Mèche│ Note",
-        .printer_header = " N°: Nom           : Heure :  Jour  :Jus.: Err.: Temps :Mèche: Note  ",
+        .printer_header = " N°: Nom           : Heure :  Jour  :jus.: Err.: Temps :Mèche: Note  ",
         .printer_rule = " --:---------------:-------:--------:----:-----:-------:-----:-------",
         .outputs = RESULTS_OUTPUTS,
         .chart_title = [] { return Text("Résultats"); },

@@ -30,10 +30,10 @@ constexpr std::array<std::array<const char*, BANDS>, 5> MARK_COMMENTS{{
     {"Que s'est-il passé ?", "C'est très insuffisant.", "Vous pouvez faire mieux.",
      "Des progrès restent à faire.", "Encore quelques erreurs.", "C'est presque parfait...",
      "Parfait."},
-    {"Tout est à revoir.", "Il va falloir travailler...", "Résultats peu satisfaisants.",
-     "Des erreurs à éviter.", "Bon travail.", "Très bon travail.", "Félicitations."},
+    {"Tout est à revoir.", "Il va falloir travailler...", "Résultats peu satisfaisants",
+     "Des erreurs à éviter.", "Bon travail.", "Très bon travail", "Félicitations."},
     {"Comment ça se fait ?...", "Vous pouvez faire mieux.", "C'est encore insuffisant.",
-     "Il faut s'entraîner encore.", "Bien.", "Très bien.", "Bravo !"},
+     "Il faut s'entraîner encore.", "Bien.", "Très bien", "Bravo !"},
 }};
 // clang-format on
 

@@ -112,8 +112,8 @@ void decode_choices(const StoredChoices& stored) {
 ResultsStyle make_results_style() {
     return {
         .columns = RESULT_COLUMNS,
-        .screen_header = "T │ Heure │   Jour   │Jus.│ Err.│ Temps │ Note",
-        .printer_header = " N°: Nom           : T : Heure :   Jour   :Jus.: Err.: Temps : Note ",
+        .screen_header = "T │ Heure │   Jour   │Jus.│ Err.│ temps │ Note",
+        .printer_header = " N°: Nom           : T : Heure :   Jour   :jus.: Err.: temps : Note ",
         .printer_rule = " --:---------------:---:-------:----------:----:-----:-------:------",
         .outputs = RESULTS_OUTPUTS,
         .current_type = [] { return static_cast<int>(choices().exercise_type); },

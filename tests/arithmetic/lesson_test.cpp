@@ -392,7 +392,7 @@ TEST_F(Lesson, LevelsThatAllowNoQuestionAreReported) {
     Pupil pupil;
     choices() = only(Operation::division, QuestionKind::result, terms({6}), terms({0}));
     pupil.start_exercise("Léo");
-    EXPECT_SHOWS("Choisissez d'autres facteurs dans 'Niveau' !");
+    EXPECT_SHOWS("Choisissez d'autres facteurs dans 'NIVEAUX' !");
     pupil.go_on();
     EXPECT_TRUE(desk().results.stored.empty());
 }

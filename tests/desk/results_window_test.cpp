@@ -48,7 +48,7 @@ TEST(ResultsPrintout, OfTheArithmeticTrainer) {
     EXPECT_EQ(show_results(2), 3);
     EXPECT_EQ(world().printed,
               "Bureau : DEFAUT.ZEP\r\n"
-              " N°: Nom           : Heure :  Jour  :Jus.: Err.: Temps :Mèche: Note  \r\n"
+              " N°: Nom           : Heure :  Jour  :jus.: Err.: Temps :Mèche: Note  \r\n"
               " --:---------------:-------:--------:----:-----:-------:-----:-------\r\n"
               "  1: Marie-Charlott: 14:30 :05\\03\\94: 18 :   3 : 02:05 :  5  : 20    :\r\n"
               "  2: Zoé           : 14:30 :05\\03\\94: 18 :   3 : 02:05 :  5  : 12,4  :\r\n"
@@ -62,7 +62,7 @@ TEST(ResultsPrintout, OfTheNumberWritingTrainerByTypeOrWhole) {
     EXPECT_EQ(show_results(4), 1);
     EXPECT_EQ(world().printed,
               "Bureau : DEFAUT.KIB\r\n"
-              " N°: Nom           : T : Heure :   Jour   :Jus.: Err.: Temps : Note \r\n"
+              " N°: Nom           : T : Heure :   Jour   :jus.: Err.: temps : Note \r\n"
               " --:---------------:---:-------:----------:----:-----:-------:------\r\n"
               "  2: Tom           : 2 : 14:30 : 05\\03\\94 : 18 :   3 : 02:05 : 12,9  :\r\n"
               "\r\n");

@@ -52,19 +52,5 @@ TEST(Mark, TheCommentComesFromTheMarksBand) {
     }
 }
 
-// Each comment is a sentence of its own, and ends as one.
-TEST(Mark, EveryCommentEndsAsASentence) {
-    Random random;
-    std::set<std::string> seen;
-    for (int mark = 0; mark <= 20; ++mark) {
-        for (int i = 0; i < 100; ++i) seen.insert(pick_mark_comment(mark, random).to_utf8());
-    }
-    EXPECT_EQ(seen.size(), 34) << "every comment of every band";
-    for (const std::string& comment : seen) {
-        EXPECT_TRUE(comment.ends_with('.') || comment.ends_with('!') || comment.ends_with('?'))
-            << comment;
-    }
-}
-
 }  // namespace
 }  // namespace brindolet

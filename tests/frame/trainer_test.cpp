@@ -99,8 +99,8 @@ TEST_F(Frame, TheNextProgramIsTheOneBesideTheTrainerWhateverFolderThePupilsListe
     }
 }
 
-// A desk may hold no question only from elsewhere: the teacher is sent to the row as it is named.
-TEST_F(Frame, ADeskWithNoQuestionNamesItsParameterAsTheTableShowsIt) {
+// A desk may hold no question only from elsewhere: the lesson does not start, and says why.
+TEST_F(Frame, ADeskWithNoQuestionStartsNoLessonInEitherTrainer) {
     for (const auto& [make, shortcut] : {std::pair<Trainer (*)(), char>{vask::make_trainer, 'D'},
                                          {tolba::make_trainer, 'E'},
                                          {tolba::make_single_station_trainer, 'E'}}) {
@@ -110,7 +110,7 @@ TEST_F(Frame, ADeskWithNoQuestionNamesItsParameterAsTheTableShowsIt) {
             set_parameter(parameter::QUESTION_COUNT, 0);
             session.press_ctrl(shortcut);
             session.type("Léo\r");
-            ASSERT_SHOWS("Paramètre 'Nombre d'interrogations' nul !");
+            ASSERT_SHOWS("Paramètre 'Nombre de questions' nul !");
             session.press(Key::enter);
             EXPECT_TRUE(desk().results.stored.empty());
         });

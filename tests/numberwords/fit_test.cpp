@@ -155,7 +155,7 @@ TEST_F(Fit, TheNotebookHoldsTheQuestionBesideEveryMessage) {
     expect_beside_question({}, {}, "Traduction impossible !");
     expect_beside_question({.timed_out = true}, {}, "Travail trop lent !");
     for (const char* fault : {"Pas de trait d'union !", "Mais... pas de 'et' !",
-                              "Attention : ...et... !", "Les traits d'union ?"}) {
+                              "Attention : ...et..!", "Les traits d'union ?"}) {
         expect_beside_question({}, {.link_fault = fault}, fault);
     }
 }

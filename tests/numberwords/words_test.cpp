@@ -423,8 +423,8 @@ TEST(Judge, AWrongLinkIsAFaultOnlyUnderItsOwnSetting) {
     const std::vector<Case> cases{
         {"cent-deux", 102, false, "Pas de trait d'union !"},
         {"cent et un", 101, true, "Mais... pas de 'et' !"},
-        {"vingt un", 21, true, "Attention : ...et... !"},
-        {"vingt-un", 21, true, "Attention : ...et... !"},
+        {"vingt un", 21, true, "Attention : ...et..!"},
+        {"vingt-un", 21, true, "Attention : ...et..!"},
         {"vingt deux", 22, false, "Les traits d'union ?"},
         {"quatre-vingt et un", 81, false, "Les traits d'union ?"},
     };

@@ -39,12 +39,12 @@ LessonRules lesson_rules(const DeskParameters& parameters) {
 std::optional<std::vector<Question>> prepare_questions(const DeskParameters& parameters) {
     const int count = parameters.value(parameter::QUESTION_COUNT);
     if (count <= 0) {
-        message_box("Paramètre 'Nombre d'interrogations' nul !");
+        message_box("Paramètre 'Nombre de questions' nul !");
         return std::nullopt;
     }
     auto questions =
         draw_questions(choices(), count, parameters.is_yes(POSITIVE_ANSWERS), program_random());
-    if (!questions) message_box("Choisissez d'autres facteurs dans 'Niveau' !");
+    if (!questions) message_box("Choisissez d'autres facteurs dans 'NIVEAUX' !");
     return questions;
 }
 

@@ -13,7 +13,7 @@ std::optional<Text> link_fault(WordLink proper, WordLink typed, LinkRules rules)
     const bool missing = proper != WordLink::none;
     if ((missing ? proper : typed) == WordLink::et) {
         if (!rules.count_et) return std::nullopt;
-        return missing ? "Attention : ...et... !" : "Mais... pas de 'et' !";
+        return missing ? "Attention : ...et..!" : "Mais... pas de 'et' !";
     }
     if (!rules.count_hyphens) return std::nullopt;
     return missing ? "Les traits d'union ?" : "Pas de trait d'union !";

@@ -129,7 +129,7 @@ bool check_level_chosen() {
 
 ExerciseEnd run_one_exercise() {
     if (setting(parameter::QUESTION_COUNT) == 0) {
-        message_box("Paramètre 'Nombre d'interrogations' nul !");
+        message_box("Paramètre 'Nombre de questions' nul !");
         return ExerciseEnd::not_started;
     }
     const ExerciseOutcome outcome = run_question_loop();
