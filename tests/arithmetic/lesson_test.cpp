@@ -705,7 +705,7 @@ TEST(AnswerDisplay, AResultCutShortOnTheCalculatorDoesNotLookLikeAWholeOne) {
         << "one cell of three dots";
 }
 
-TEST_F(Lesson, TheCalculatorWorksOutFreeExpressions) {
+TEST_F(Lesson, TheCalculatorWorksOutFreeExpressionsAndDividesAsAtSchool) {
     Pupil pupil;
     const struct {
         const char* typed;
@@ -718,31 +718,7 @@ TEST_F(Lesson, TheCalculatorWorksOutFreeExpressions) {
         {"5/0=", "5/0=", "Division par zéro impossible !"},
         {"0/0=", "0/0=", "Résultat indéterminé !"},
         {"-999999*9999999*9=", "-999999*9999999*9=-89999901000009"},
-    };
-    for (const auto& [typed, shown, message] : cases) {
-        pupil.type(typed);
-        if (message != nullptr) {
-            EXPECT_SHOWS(message);
-            pupil.go_on();
-        }
-        EXPECT_EQ(question_line(), shown);
-    }
-
-    pupil.type("12+3");
-    pupil.press_ctrl('Z');
-    pupil.go_on();
-    EXPECT_EQ(question_line(), "12+3");
-    pupil.click(key_rect(DEL_TOKEN).centre());
-    EXPECT_EQ(question_line(), "");
-}
-
-TEST_F(Lesson, TheCalculatorDividesWholeNumbersAsAtSchoolAndOthersExactly) {
-    Pupil pupil;
-    const struct {
-        const char* typed;
-        const char* shown;
-        const char* message;
-    } cases[] = {
+        // Two whole numbers divide as at school; any other quotient is exact.
         {"7/2=", "7/2=3"},
         {"1/3=", "1/3=0"},
         {"10/4*2=", "10/4*2=4"},
@@ -766,6 +742,13 @@ TEST_F(Lesson, TheCalculatorDividesWholeNumbersAsAtSchoolAndOthersExactly) {
         }
         EXPECT_EQ(question_line(), shown);
     }
+
+    pupil.type("12+3");
+    pupil.press_ctrl('Z');
+    pupil.go_on();
+    EXPECT_EQ(question_line(), "12+3");
+    pupil.click(key_rect(DEL_TOKEN).centre());
+    EXPECT_EQ(question_line(), "");
 }
 
 }  // namespace
