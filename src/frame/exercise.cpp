@@ -87,7 +87,11 @@ Event next_try_input(const Event& ending) {
     const bool goes_on =
         ending.key() == Key::enter || ending.key() == Key::escape || ending.character() == ' ';
     const bool answers = ending.type == EventType::key || ending.type == EventType::press;
-    return answers && !goes_on ? ending : Event{};
+    if (!answers || goes_on) return {};
+    // A shortcut is the command it stands for, as during the try.
+    Event next = ending;
+    apply_menu_shortcut(next);
+    return next;
 }
 
 Text pick_blame(Random& random) {

@@ -36,7 +36,7 @@ Text pick_praise(Random& random);
 Text pick_blame(Random& random);
 // Of the key or press that put the blame away, what the next try of the question starts with. The
 // pupil may type or click that try at once, without putting the blame away first; Enter, Esc and
-// Space only put it away, and give an event of type `nothing`.
+// Space only put it away, and give an event of type `nothing`; a shortcut gives its command.
 Event next_try_input(const Event& ending);
 
 // What an exercise leaves for its result.

@@ -588,6 +588,20 @@ TEST_F(Lesson, AClickOnOkPutsTheBlameAwayAsEnterDoes) {
     }
 }
 
+TEST_F(Lesson, AShortcutThatPutsTheBlameAwayRunsItsCommand) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 1}, {INSISTENCE, 9}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    pupil.answer("5");
+    pupil.press_ctrl('F');
+    ASSERT_SHOWS("SUITE") << "the missed question, for review";
+    pupil.press(Key::escape);
+    ASSERT_SHOWS("Travail inachevé !");
+    pupil.go_on();
+    EXPECT_EQ(only_result().duration_text, "arrêt");
+}
+
 TEST_F(Lesson, APointerAtRestOnTheMenuBarTakesNoKeyAndEndsNoWait) {
     Pupil pupil;
     set({{QUESTION_COUNT, 2}, {INSISTENCE, 2}, {WAIT_WHEN_RIGHT, CHOICE_YES}});

@@ -441,6 +441,16 @@ TEST_F(Tolba, AMenuLeavesTheAnswerAloneAndItsEndCommandAbandons) {
     EXPECT_EQ(best_result().mark, 0);
 }
 
+TEST_F(Tolba, AShortcutThatPutsTheBlameAwayRunsItsCommand) {
+    ask_30030(1, 3);
+    pupil.start_exercise("Zoé");
+    pupil.answer_digits(3);
+    session.press_ctrl('F');
+    EXPECT_SHOWS("Travail inachevé !");
+    enter();
+    EXPECT_EQ(best_result().duration_text, "arrêt");
+}
+
 TEST_F(Tolba, TheResultsChartCanBeOpenedInTheMiddleOfAnAnswer) {
     desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 2, .mark = 12});
     set_parameter(parameter::STATUS_LINE, CHOICE_YES);
