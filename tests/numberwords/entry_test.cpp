@@ -2,6 +2,7 @@
 // number typed is read back at once.
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "desk/desk_commands.h"
 #include "numberwords/pupil.h"
@@ -32,6 +33,22 @@ protected:
 
     // Ends a free translation whatever its state, so that the next starts on an empty slate.
     void leave() { session.press(Key::escape); }
+
+    // What the pupil does, what the slate then shows, and what is read of it.
+    struct Played {
+        std::function<void()> keys;
+        std::string slate;
+        std::string read;  // empty while the entry goes on
+    };
+    // Plays each case from an empty slate.
+    void expect_each(std::span<const Played> cases) {
+        for (const auto& [keys, slate, read] : cases) {
+            keys();
+            EXPECT_EQ(pupil.slate(), slate) << slate << ' ' << read;
+            EXPECT_EQ(translation(), read) << slate << ' ' << read;
+            if (read.empty()) leave();
+        }
+    }
 
     Session session{[] {
         install_first_desks();
@@ -91,11 +108,7 @@ TEST_F(Entry, ANumberTypedInFullInEitherSpellingReadsAsItselfWhateverValidatesIt
 
 TEST_F(Entry, AWaitingWordIsWrittenByWhateverEndsIt) {
     pupil.choose_digits_to_words();
-    const struct {
-        std::function<void()> keys;
-        std::string slate;
-        std::string read;
-    } cases[] = {
+    const Played cases[] = {
         {[&] { session.type("cinq-cents\r"); }, "cinq-cents", "500"},
         {[&] { session.type("vingt-cinq-mille\r"); }, "vingt-cinq-mille", "25 000"},
         {[&] { session.type("cinq-mille\r"); }, "cinq-mille", "5 000"},
@@ -118,11 +131,7 @@ TEST_F(Entry, AWaitingWordIsWrittenByWhateverEndsIt) {
          },
          "trente-cinq mille", "35 000"},
     };
-    for (const auto& [keys, slate, read] : cases) {
-        keys();
-        EXPECT_EQ(pupil.slate(), slate);
-        EXPECT_EQ(translation(), read) << slate;
-    }
+    expect_each(cases);
 }
 
 TEST_F(Entry, LettersThatMakeNoWordWriteNothing) {
@@ -162,11 +171,7 @@ TEST_F(Entry, LettersThatMakeNoWordWriteNothing) {
 
 TEST_F(Entry, EnterValidatesWhatThePupilChoseAndWritesNothingOfItsOwn) {
     pupil.choose_digits_to_words();
-    const struct {
-        std::function<void()> keys;
-        std::string slate;
-        std::string read;
-    } cases[] = {
+    const Played cases[] = {
         {[&] {
              pupil.click_words("vingt");
              session.press(Key::enter);
@@ -227,12 +232,7 @@ TEST_F(Entry, EnterValidatesWhatThePupilChoseAndWritesNothingOfItsOwn) {
          },
          "deux", ""},
     };
-    for (const auto& [keys, slate, read] : cases) {
-        keys();
-        EXPECT_EQ(pupil.slate(), slate) << slate << ' ' << read;
-        EXPECT_EQ(translation(), read) << slate << ' ' << read;
-        if (read.empty()) leave();
-    }
+    expect_each(cases);
 
     session.type("douze\r");
     ASSERT_EQ(translation(), "12");
