@@ -253,6 +253,13 @@ TEST_F(Frame, ClosingTheWindowKeepsTheRunningExercisesResult) {
     EXPECT_EQ(read_file(program_folder() / "DEFAUT.RZE").size(), 2 + 152);
 }
 
+// A lesson's result, kept in the desk and not yet on the disk.
+void pass_title_with_unsaved_result(Session& session) {
+    session.press(Key::enter);
+    desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
+    desk().modified = true;
+}
+
 // How a teacher may answer the question that the window's close button asks.
 struct CloseAnswer {
     const char* what;
@@ -283,9 +290,7 @@ TEST_F(Frame, ClosingTheWindowLeavesWithoutSavingOnlyOnNonConfirmed) {
         remove_file(results_file);
         in_own_process([&] {
             Session session(trainer);
-            session.press(Key::enter);
-            desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
-            desk().modified = true;
+            pass_title_with_unsaved_result(session);
             session.close_window();
             ASSERT_TRUE(session.wait_for(question + " OUI")) << screen_text();
             answer.give(session);
@@ -348,9 +353,7 @@ TEST_F(Frame, EverySaveQuestionCancelsOnAnnulerOrEscAndGoesOnOnNonOrOui) {
             remove_file(results_file);
             in_own_process([&] {
                 Session session(trainer);
-                session.press(Key::enter);
-                desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
-                desk().modified = true;
+                pass_title_with_unsaved_result(session);
                 leaving.ask(session);
                 ASSERT_TRUE(session.wait_for(question + " OUI")) << leaving.what << screen_text();
                 answer.give(session);
