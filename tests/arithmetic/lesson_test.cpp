@@ -555,20 +555,42 @@ TEST_F(Lesson, TheKeyOrClickThatPutsTheBlameAwayBeginsTheNextTry) {
     pupil.click(key_rect('4').centre());
     EXPECT_EQ(question_line(), "7*8=4|");
     pupil.press(Key::enter);
-    // The end of a double click on it is no click of its own.
+    // The click after it is the try's second, however quick.
     pupil.click(key_rect('4').centre());
+    pupil.wait(250ms);
     pupil.click(key_rect('4').centre());
-    EXPECT_EQ(question_line(), "7*8=4|");
-    pupil.wait(1s);
+    EXPECT_EQ(question_line(), "7*8=44");
+    pupil.press(Key::enter);
+    // A double click beside the keys only puts the blame away.
+    pupil.click({20, 200});
+    pupil.click({20, 200});
     pupil.click(key_rect('2').centre());
-    EXPECT_EQ(question_line(), "7*8=42") << "a click of its own";
+    EXPECT_EQ(question_line(), "7*8=2|") << "a click of its own";
     pupil.press(Key::enter);
     for (const char go_on : {'\r', ' '}) {
         pupil.type(std::string(1, go_on));
         EXPECT_EQ(question_line(), "7*8=||") << "after " << static_cast<int>(go_on);
         pupil.answer("3");
     }
-    EXPECT_EQ(desk().results.working.wrong_answers, 7);
+    EXPECT_EQ(desk().results.working.wrong_answers, 8);
+}
+
+TEST_F(Lesson, TwoClicksOnOneKeyAfterTheBlameTypeItTwice) {
+    Pupil pupil(Hands::mouse);
+    set({{QUESTION_COUNT, 3}, {INSISTENCE, 2}});
+    choices() = only(Operation::addition, QuestionKind::result, terms({20}), terms({2}));
+    for (int question = 0; question < 3; ++question) {
+        if (question == 0) pupil.start_exercise("Léo");
+        pupil.answer("5");
+        click_key(pupil, '2');  // puts the blame away, and is the first digit
+        pupil.wait(250ms);
+        click_key(pupil, '2');
+        EXPECT_EQ(question_line(), "20+2=22");
+        click_key(pupil, OK_TOKEN);
+        pupil.go_on();
+    }
+    EXPECT_EQ(desk().results.working.wrong_answers, 3);
+    EXPECT_EQ(desk().results.working.right_answers, 0) << "right at the second try only";
 }
 
 TEST_F(Lesson, AClickOnOkPutsTheBlameAwayAsEnterDoes) {
@@ -581,6 +603,7 @@ TEST_F(Lesson, AClickOnOkPutsTheBlameAwayAsEnterDoes) {
             pupil.start_exercise("Léo");
             pupil.answer(kind == QuestionKind::comparison ? "=" : "5");
             pupil.click(key_rect(OK_TOKEN).centre());
+            pupil.click(key_rect(OK_TOKEN).centre());  // nor does a double click
             pupil.wait(1s);
             EXPECT_EQ(desk().results.working.wrong_answers, 1) << question_line();
             EXPECT_TRUE(question_line().contains("|")) << "the next try waits";

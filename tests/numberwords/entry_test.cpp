@@ -153,10 +153,11 @@ TEST_F(Entry, LettersThatMakeNoWordWriteNothing) {
         {"un millionn\r", "un million", "1 000 000"},
         {"vingtt et un\r", "vingt et un", "21"},
         {"sixx \r", "six", "6"},
-        // A letter after "cinq", with nothing else written.
-        {"cinqs \r", "", ""},
-        {"cinqs\r\r", "", ""},
-        {"cinqe un\r", "un", "1"},
+        // A stray letter after "cinq", which waited for more, keeps it.
+        {"cinqs \r", "cinq", "5"},
+        {"cinqs\r", "cinq", "5"},
+        {"cinqs cents\r", "cinq cents", "500"},
+        {"vingt-cinqs\r", "vingt-cinq", "25"},
         // Letters that went wrong on their way.
         {"qxu \r", "", ""},
         {"deux qxu\r", "deux", "2"},
@@ -166,6 +167,54 @@ TEST_F(Entry, LettersThatMakeNoWordWriteNothing) {
         EXPECT_EQ(pupil.slate(), slate) << keys;
         EXPECT_EQ(translation(), read) << keys;
         if (read.empty()) leave();
+    }
+}
+
+// Each case ended in every way that a pupil validates.
+TEST_F(Entry, ShortcutsAndSlipsWriteWhatThePupilMeantHoweverTheNumberIsValidated) {
+    pupil.choose_digits_to_words();
+    const struct {
+        std::string letters;
+        std::string slate;
+        std::string read;  // empty when nothing is written
+    } cases[] = {
+        // The only word that begins with a letter comes at once, after another word too.
+        {"veu", "vingt et un", "21"},
+        {"ceu", "cent un", "101"},
+        {"milleu", "mille un", "1 001"},
+        // Letters that begin several words write the lit one.
+        {"qua", "quatre", "4"},
+        {"mi", "mille", "1 000"},
+        {"ci", "cinq", "5"},
+        // A slip is dropped alone.
+        {"qxquatre", "quatre", "4"},
+        {"triostrois", "trois", "3"},
+        {"trios", "", ""},
+        {"cinqs cents", "cinq cents", "500"},
+        {"vingt-cinqs", "vingt-cinq", "25"},
+        {"deux milles", "deux mille", "2 000"},
+        {"quatres", "quatre", "4"},
+        {"trentes", "trente", "30"},
+        {"quatree", "quatre", "4"},
+    };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"a blank and Enter", [&] { session.type(" \r"); }},
+        {"Enter", [&] { session.press(Key::enter); }},
+        {"End and Enter",
+         [&] {
+             session.press(Key::end);
+             session.press(Key::enter);
+         }},
+        {"OK", [&] { pupil.click_key(KEYBOARD_VALIDATE); }},
+    };
+    for (const auto& [letters, slate, read] : cases) {
+        for (const auto& [name, ending] : endings) {
+            session.type(letters);
+            ending();
+            EXPECT_EQ(pupil.slate(), slate) << letters << ", then " << name;
+            EXPECT_EQ(translation(), read) << letters << ", then " << name;
+            leave();
+        }
     }
 }
 
@@ -201,7 +250,8 @@ TEST_F(Entry, EnterValidatesWhatThePupilChoseAndWritesNothingOfItsOwn) {
              session.press(Key::enter);
          },
          "", ""},
-        // The arrows choose a key for one press.
+        // A key chosen with the arrows stays chosen, for Enter and for a blank, until a typed
+        // letter, a click or Backspace.
         {[&] {
              session.press(Key::right);
              session.press(Key::enter);
@@ -211,18 +261,48 @@ TEST_F(Entry, EnterValidatesWhatThePupilChoseAndWritesNothingOfItsOwn) {
              session.press(Key::right);
              session.type("\r\r");
          },
-         "deux", "2"},
+         "deux deux", ""},
         {[&] {
              session.type("qua");
              session.press(Key::right);
              session.type("\r\r");
          },
-         "cinq", "5"},
+         "cinq cinq", ""},
         {[&] {
              session.press(Key::home);
+             session.type("  ");
+         },
+         "un un", ""},
+        {[&] {
+             session.press(Key::right);
+             session.type("\rcents\r");
+         },
+         "deux cents", "200"},
+        {[&] {
+             session.press(Key::right);
+             session.press(Key::enter);
+             pupil.click_words("mille");
+             session.press(Key::enter);
+         },
+         "deux mille", "2 000"},
+        {[&] {
+             session.press(Key::right);
+             session.type("\r\r\b\r");
+         },
+         "deux", "2"},
+        // A blank after a click, Backspace or DEL writes nothing.
+        {[&] {
+             pupil.click_words("vingt");
              session.type(" \r");
          },
-         "un", "1"},
+         "vingt", "20"},
+        {[&] { session.type("vingt trois\b deux\r"); }, "vingt deux", "22"},
+        {[&] {
+             session.type("vingt trois");
+             session.press(Key::del);
+             session.type(" deux\r");
+         },
+         "vingt deux", "22"},
         // The erase key stays chosen, to erase word after word.
         {[&] {
              pupil.type_words("deux cent trois");
@@ -282,18 +362,40 @@ TEST_F(Entry, TheKeypadValidatesWhatThePupilChose) {
          },
          "57"},
         {[&] { session.type("12\b\r"); }, "1"},
+        // A key chosen with the arrows stays chosen until a typed digit, a click or Backspace.
+        {[&] {
+             session.press(Key::home);
+             session.type("\r\r");
+             session.press(Key::end);
+             session.press(Key::enter);
+         },
+         "77"},
         {[&] {
              session.press(Key::right);
              session.type("\r\r");
+             session.press(Key::end);
+             session.press(Key::enter);
          },
-         "8"},
+         "88"},
         {[&] {
              session.press(Key::home);
              session.type("\r");
              session.press(Key::right);
-             session.type("\r\r");
+             session.type("\r\r3\r");
          },
-         "78"},
+         "7 883"},
+        {[&] {
+             session.press(Key::home);
+             session.type("\r");
+             click_digit(1, 1);
+             session.press(Key::enter);
+         },
+         "75"},
+        {[&] {
+             session.press(Key::home);
+             session.type("\r\r\b\r");
+         },
+         "7"},
     };
     for (const auto& [keys, typed] : cases) {
         keys();

@@ -304,14 +304,14 @@ TEST_F(Tolba, AKeyClickedToPutTheBlameAwayIsTheNextTrysFirst) {
     pupil.click_words("trente");
     EXPECT_EQ(pupil.slate(), "trente");
 
-    // The end of a double click on it is no click of its own.
+    // The click after it is the try's second, however quick.
     pupil.answer_words("trente");
     pupil.click_words("trente");
     pupil.click_words("trente");
-    EXPECT_EQ(pupil.slate(), "trente");
+    EXPECT_EQ(pupil.slate(), "trente trente");
     session.wait(1s);
     pupil.click_words("mille");
-    EXPECT_EQ(pupil.slate(), "trente mille") << "a click of its own";
+    EXPECT_EQ(pupil.slate(), "trente trente mille") << "a click of its own";
 }
 
 // Whatever puts the blame away and adds nothing, the next try starts with its first key lit.

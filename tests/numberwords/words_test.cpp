@@ -132,6 +132,41 @@ TEST(Words, ANumberTypedInFullInPrefixesOrMixedIsWrittenAsItIsSpelt) {
     }
 }
 
+// The fewest letters that write `label` once a blank ends them: the first key that begins with
+// them is its own.
+std::string fewest_letters(const std::string& label) {
+    std::string letters;
+    for (const char letter : label) {
+        letters += letter;
+        const auto first = std::ranges::find_if(KEYBOARD_WORDS, [&](const WordKey& key) {
+            return std::string_view(key.label).starts_with(letters);
+        });
+        if (first->label == label) break;
+    }
+    return letters;
+}
+
+TEST(Words, EveryNumberToTwoThousandTypedByTheFewestLettersReadsAsItself) {
+    for (int number = 1; number <= 2'000; ++number) {
+        const std::string spelling = written(digits_to_words(number));
+        std::string keys;
+        std::string word;
+        for (const char letter : spelling + ' ') {
+            if (letter != ' ' && letter != '-') {
+                word += letter;
+                continue;
+            }
+            // The keyboard writes the plural s itself.
+            const bool plural = word != "trois" && word != "six" && word.ends_with('s');
+            keys += fewest_letters(plural ? word.substr(0, word.size() - 1) : word) + letter;
+            word.clear();
+        }
+        const WordList list = typed_on_keyboard(keys);
+        EXPECT_EQ(written(list), spelling) << '"' << keys << '"';
+        EXPECT_EQ(words_to_value(list).value, number) << '"' << keys << '"';
+    }
+}
+
 // As the word keyboard ends the letters that wait when the answer is validated.
 std::int64_t value_typed_in_full(const std::string& spelling) {
     return words_to_value(typed_on_keyboard(spelling + ' ')).value.value_or(-1);
@@ -191,11 +226,23 @@ TEST(Words, LettersPressAKeyAsSoonAsOnlyOneBeginsWithThem) {
         {"cinq ", "cinq "},
         {"cinq  ", "cinq "},
         {"cinqu", "cinquante "},
-        // Letters that begin no word wait, to be dropped whole.
+        // Letters that begin no word are dropped, and the letter after them waits for another.
         {"qxu", ""},
         {"qxu un", "un "},
-        {"milli ", ""},
+        {"qxquatre", "quatre "},
+        {"trios", ""},
+        {"triostrois", "trois "},
+        // Letters that begin several words write the lit one at an ending.
+        {"milli ", "million "},
+        {"qua ", "quatre "},
+        {"mi ", "mille "},
+        {"c-", "cinq - "},
         {"mille", "mille "},
+        // The only word that begins with a letter is written at once, after another word too.
+        {"veu", "vingt et un "},
+        {"ceu", "cent un "},
+        {"milleu", "mille un "},
+        {"dixh", "dix huit "},
         // The letters that go on with a word, its plural s included, belong to it.
         {"deux", "deux "},
         {"DEUX", "deux "},
@@ -209,11 +256,13 @@ TEST(Words, LettersPressAKeyAsSoonAsOnlyOneBeginsWithThem) {
         {"troiss", "trois "},
         {"deuxtrois", "deux trois "},
         {"deus", "deux "},
-        // A blank or a hyphen ends the letters that wait: they write the word that they spell, or
-        // nothing; a letter right after a word waits even when it is the only first letter.
+        // A blank or a hyphen ends the letters that wait; a plural s or x, or a doubled letter,
+        // right after a word is dropped, and a whole word that waited is kept.
         {"cinq-", "cinq - "},
-        {"cinqs ", ""},
-        {"cinqs-", "- "},
+        {"cinqs ", "cinq "},
+        {"cinqs-", "cinq - "},
+        {"cinqs cents", "cinq cent "},
+        {"vingt-cinqs", "vingt - cinq "},
         {"deux milles ", "deux mille "},
         {"quatree ", "quatre "},
         {"quatreet", "quatre et "},

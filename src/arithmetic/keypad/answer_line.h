@@ -2,15 +2,9 @@
 #pragma once
 
 #include "arithmetic/questions/question.h"
-#include "toolkit/event_queue.h"
+#include "frame/key_entry.h"
 
 namespace brindolet::vask {
-
-enum class EntryEnd {
-    validated,
-    timed_out,
-    abandoned,  // Esc, "Fin d'un exercice", or leaving a free expression for the menu bar
-};
 
 struct Entry {
     Text line;

@@ -5,7 +5,6 @@
 namespace brindolet::vask {
 namespace {
 
-constexpr Milliseconds FLASH_TIME{120};
 constexpr Point FILL_SEED{6, 6};  // from a key's corner: inside its outline, clear of its label
 
 struct KeyPlace {
@@ -13,20 +12,25 @@ struct KeyPlace {
     int column = 0;
 };
 
-KeyPlace place_of(KeypadToken token) {
-    for (int row = 0; row < KEYPAD_ROWS; ++row) {
-        for (int column = 0; column < KEYPAD_COLUMNS; ++column) {
-            if (KEYPAD_LAYOUT[row][column] == token) return {row, column};
-        }
-    }
-    return {};
+KeyPlace place_of(int key) {
+    return {key / KEYPAD_COLUMNS, key % KEYPAD_COLUMNS};
 }
 
-void light_keypad_key(KeypadToken token, bool lit) {
-    const auto [row, column] = place_of(token);
-    const PixelRect key = keypad_key_rect(row, column);
-    recolour_key(key, key.top_left() + FILL_SEED,
-                 lit ? Colour::light_green : keypad_key_colour(token));
+void light_keypad_key(int key, bool lit) {
+    const auto [row, column] = place_of(key);
+    const PixelRect rect = keypad_key_rect(row, column);
+    recolour_key(rect, rect.top_left() + FILL_SEED,
+                 lit ? Colour::light_green : keypad_key_colour(token_of(key)));
+}
+
+// Rows and columns wrap round at the edges.
+int keypad_neighbour(int key, Key arrow) {
+    auto [row, column] = place_of(key);
+    if (arrow == Key::up) row += KEYPAD_ROWS - 1;
+    if (arrow == Key::down) ++row;
+    if (arrow == Key::left) column += KEYPAD_COLUMNS - 1;
+    if (arrow == Key::right) ++column;
+    return (row % KEYPAD_ROWS) * KEYPAD_COLUMNS + column % KEYPAD_COLUMNS;
 }
 
 }  // namespace
@@ -41,48 +45,32 @@ std::optional<KeypadToken> keypad_key_at(Point pointer) {
     return std::nullopt;
 }
 
-void Keypad::set_focus(KeypadToken token) {
-    put_out_lights();
-    focus_ = token;
-    focus_chosen_ = true;
-    light_focus();
+int key_number(KeypadToken token) {
+    for (int row = 0; row < KEYPAD_ROWS; ++row) {
+        for (int column = 0; column < KEYPAD_COLUMNS; ++column) {
+            if (KEYPAD_LAYOUT[row][column] == token) return row * KEYPAD_COLUMNS + column;
+        }
+    }
+    return 0;
 }
 
-void Keypad::reset_focus() {
-    set_focus(FIRST_FOCUS);
-    focus_chosen_ = false;
+KeypadToken token_of(int key) {
+    const auto [row, column] = place_of(key);
+    return KEYPAD_LAYOUT[row][column];
 }
 
-void Keypad::light_focus() {
-    light_keypad_key(focus_, true);
-}
-
-void Keypad::move_focus(int rows, int columns) {
-    const auto [row, column] = place_of(focus_);
-    set_focus(KEYPAD_LAYOUT[(row + rows + KEYPAD_ROWS) % KEYPAD_ROWS]
-                           [(column + columns + KEYPAD_COLUMNS) % KEYPAD_COLUMNS]);
-}
-
-void Keypad::flash(KeypadToken token) {
-    end_flash();
-    if (token == focus_) return;
-    light_keypad_key(token, true);
-    flashed_ = token;
-    flash_end_ = clock_time() + FLASH_TIME;
-}
-
-void Keypad::end_flash_when_due() {
-    if (clock_time() >= flash_end_) end_flash();
-}
-
-void Keypad::end_flash() {
-    if (flashed_) light_keypad_key(*flashed_, false);
-    flashed_.reset();
-}
-
-void Keypad::put_out_lights() {
-    end_flash();
-    light_keypad_key(focus_, false);
-}
+const KeyLayout CALCULATOR_KEYS{
+    .first_key = key_number('7'),
+    .home_key = key_number('+'),
+    .erase_key = key_number(DEL_TOKEN),
+    .validate_key = key_number(OK_TOKEN),
+    .space = SpaceKey::validates,
+    .key_at = [](Point pointer) -> std::optional<int> {
+        const std::optional<KeypadToken> token = keypad_key_at(pointer);
+        return token ? std::optional(key_number(*token)) : std::nullopt;
+    },
+    .light_key = light_keypad_key,
+    .neighbour = keypad_neighbour,
+};
 
 }  // namespace brindolet::vask

@@ -6,7 +6,6 @@
 
 #include "arithmetic/keypad/answer_display.h"
 #include "arithmetic/keypad/answer_line.h"
-#include "arithmetic/keypad/keypad.h"
 #include "arithmetic/lesson/fuse.h"
 #include "arithmetic/lesson/judge.h"
 #include "arithmetic/lesson/kept_pictures.h"
@@ -80,10 +79,7 @@ Next blame(Event& next_input) {
     show_help_line(WAIT_HELP);
     const Event ending = wait_enter_or_click();
     if (ending.key() == Key::escape) return Next::give_up;
-    // A click on OK puts the blame away as Enter does: a comparison would take it for "=".
-    const bool on_ok =
-        ending.type == EventType::press && keypad_key_at(ending.position) == OK_TOKEN;
-    if (!on_ok) next_input = next_try_input(ending);
+    next_input = next_try_input(ending);
     return Next::go_on;
 }
 

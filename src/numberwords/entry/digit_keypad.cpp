@@ -1,5 +1,6 @@
 #include "numberwords/entry/digit_keypad.h"
 
+#include "numberwords/entry/answer_time.h"
 #include "numberwords/entry/digit_display.h"
 #include "numberwords/screen_layout.h"
 #include "toolkit/formats.h"
@@ -39,17 +40,6 @@ int keypad_neighbour(int key, Key arrow) {
     return KEYPAD_KEYS[row % KEYPAD_ROWS][column % KEYPAD_COLUMNS];
 }
 
-constexpr KeyLayout DIGIT_KEYPAD{
-    .home_key = KEYPAD_KEYS[0][0],
-    .erase_key = KEYPAD_ERASE,
-    .validate_key = KEYPAD_VALIDATE,
-    .click_flashes_validate = false,
-    .click_lights_validate = true,
-    .key_rect = rect_of,
-    .light_key = light_keypad_key,
-    .neighbour = keypad_neighbour,
-};
-
 bool has_room(const Text& digits) {
     return digits.length() < MAX_ANSWER_DIGITS;
 }
@@ -64,22 +54,56 @@ void remove_last_digit(Text& digits) {
     draw_digit_classes(DisplayState::plain, digits);
 }
 
-// A typed digit moves the light to the validate key, as a clicked one does, so that Enter then
-// validates.
-Typing type_digit(const Text& digits, const Typing& before, char character) {
-    if (!is_digit(character) || !has_room(digits)) return before;
-    const int key = character - '0';
+// A digit, typed or clicked, moves the light to the validate key, so that Enter then validates.
+KeyStroke digit_stroke(int key) {
     return {.lit = KEYPAD_VALIDATE, .pressed = {key}, .flashed = key};
 }
+
+std::optional<int> key_at(Point pointer) {
+    for (int row = 0; row < KEYPAD_ROWS; ++row) {
+        for (int column = 0; column < KEYPAD_COLUMNS; ++column) {
+            if (point_in_rect(pointer, keypad_key_rect(row, column))) {
+                return KEYPAD_KEYS[row][column];
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+const KeyLayout DIGIT_KEYPAD{
+    .first_key = KEYPAD_KEYS[0][0],
+    .home_key = KEYPAD_KEYS[0][0],
+    .erase_key = KEYPAD_ERASE,
+    .validate_key = KEYPAD_VALIDATE,
+    .space = SpaceKey::does_nothing,
+    .key_at = key_at,
+    .light_key = light_keypad_key,
+    .neighbour = keypad_neighbour,
+};
 
 }  // namespace
 
 EntryEnd run_digit_keypad_entry(EntryMode mode, Text& digits, const Event& first) {
-    const TypedAnswer answer{
+    const KeyAnswer answer{
         .empty = [&] { return digits.empty(); },
-        .add = [&](int key) { append_digit(digits, key); },
-        .erase = [&] { remove_last_digit(digits); },
-        .type = [&](const Typing& before, char typed) { return type_digit(digits, before, typed); },
+        .write =
+            [&](int key) {
+                append_digit(digits, key);
+                return false;
+            },
+        .erase =
+            [&] {
+                if (digits.empty()) return false;
+                remove_last_digit(digits);
+                return true;
+            },
+        .accept = [&] { return !digits.empty(); },
+        .type = [&](char character, int) -> std::optional<KeyStroke> {
+            if (!is_digit(character) || !has_room(digits)) return std::nullopt;
+            return digit_stroke(character - '0');
+        },
+        .click = digit_stroke,
+        .time_is_up = answer_time_is_up,
     };
     return run_key_entry(DIGIT_KEYPAD, answer, mode, first);
 }

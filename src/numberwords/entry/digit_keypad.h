@@ -1,7 +1,8 @@
 // Typing a number on the pocket calculator.
 #pragma once
 
-#include "numberwords/entry/key_entry.h"
+#include "frame/key_entry.h"
+#include "platform/text.h"
 
 namespace brindolet::tolba {
 

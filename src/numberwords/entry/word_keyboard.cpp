@@ -1,8 +1,10 @@
 #include "numberwords/entry/word_keyboard.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
+#include "numberwords/entry/answer_time.h"
 #include "numberwords/entry/word_display.h"
 #include "numberwords/screen_layout.h"
 #include "toolkit/port.h"
@@ -48,17 +50,6 @@ void light_keyboard_key(int key, bool lit) {
     recolour_key(rect, seed, lit ? lit_colour(key) : keyboard_key_colour(key));
 }
 
-constexpr KeyLayout WORD_KEYBOARD{
-    .home_key = 0,
-    .erase_key = KEYBOARD_ERASE,
-    .validate_key = KEYBOARD_VALIDATE,
-    .click_flashes_validate = true,
-    .click_lights_validate = false,
-    .key_rect = keyboard_key_rect,
-    .light_key = light_keyboard_key,
-    .neighbour = keyboard_neighbour,
-};
-
 void place_typed_word(WordList& words, int key) {
     const std::optional<WordList> longer = add_keyboard_word(words, KEYBOARD_WORDS[key].label);
     if (!longer || !fits_on_slate(*longer)) return;
@@ -91,80 +82,142 @@ std::optional<int> key_of(const Text& label) {
     return std::nullopt;
 }
 
-// Letters that wait write the word that they spell, such as "cinq", and are otherwise dropped:
-// a stray letter must not press the key that it happened to light.
-Typing end_waiting_letters(const Typing& before) {
-    const std::optional<int> word = key_of(before.prefix);
-    if (!word) return {.lit = before.lit, .typed = true};
-    return {.lit = *word, .pressed = {*word}, .flashed = KEYBOARD_VALIDATE, .typed = true};
+std::vector<int> keys_beginning(const Text& letters) {
+    std::vector<int> keys;
+    for (int key = 0; key < KEYBOARD_ERASE; ++key) {
+        if (Text(KEYBOARD_WORDS[key].label).starts_with(letters)) keys.push_back(key);
+    }
+    return keys;
 }
 
-// After typed letters a blank ends the word and adds nothing; otherwise it presses the lit key.
-Typing type_blank(const Typing& before) {
-    if (!before.prefix.empty()) return end_waiting_letters(before);
-    if (before.typed || before.lit >= KEYBOARD_ERASE) {
-        return {.lit = before.lit, .typed = before.typed};
+// What a child's fingers add to a word just typed: its plural, where it takes none or has it
+// already, or its last letter once more.
+bool is_slip_after(const Typing& before, char letter) {
+    if (before.spelt.empty() || is_link_item(KEYBOARD_WORDS[before.lit].label)) return false;
+    return letter == 's' || letter == 'x' || letter == before.spelt[before.spelt.length() - 1];
+}
+
+// The letters of a word that has not been written yet.
+Typing type_prefix(const Text& prefix, int lit, bool must_wait) {
+    const std::vector<int> matches = keys_beginning(prefix);
+    if (matches.empty()) return {.lit = lit, .after_slip = true};
+    const int first = matches.front();
+    if (matches.size() > 1 || must_wait) {
+        return {
+            .lit = first, .flashed = KEYBOARD_VALIDATE, .prefix = prefix, .doubtful = must_wait};
     }
-    return {.lit = before.lit, .pressed = {before.lit}};
+    return {.lit = first, .pressed = {first}, .flashed = KEYBOARD_VALIDATE, .spelt = prefix};
+}
+
+// The first letter of a word.
+Typing start_word(const Typing& before, char letter) {
+    const Text prefix = followed_by("", letter);
+    if (is_slip_after(before, letter))
+        return {.lit = before.lit, .prefix = prefix, .doubtful = true};
+    return type_prefix(prefix, before.lit, before.after_slip);
+}
+
+Typing extend_prefix(const Typing& before, char letter) {
+    const Text prefix = followed_by(before.prefix, letter);
+    if (!keys_beginning(prefix).empty()) return type_prefix(prefix, before.lit, false);
+    const std::optional<int> word = before.doubtful ? std::nullopt : key_of(before.prefix);
+    if (!word) return {.lit = before.lit, .after_slip = true};
+    // The word that waited is the pupil's; what follows it is typed after it.
+    Typing typing = start_word({.lit = *word, .spelt = before.prefix}, letter);
+    typing.pressed.insert(typing.pressed.begin(), *word);
+    typing.flashed = KEYBOARD_VALIDATE;
+    return typing;
+}
+
+// Letters that wait write the word that they spell, such as "cinq", or else the lit word that they
+// begin; a slip writes nothing.
+Typing end_waiting_letters(const Typing& before) {
+    if (before.prefix.empty() || before.doubtful) return {.lit = before.lit};
+    const int word = key_of(before.prefix).value_or(before.lit);
+    return {.lit = word, .pressed = {word}, .flashed = KEYBOARD_VALIDATE};
 }
 
 // Ends the letters as a blank does, and adds "-".
 Typing type_hyphen(const Typing& before) {
-    Typing typing = before.prefix.empty() ? Typing{} : end_waiting_letters(before);
+    Typing typing = end_waiting_letters(before);
     typing.lit = *key_of("-");
     typing.pressed.push_back(typing.lit);
     typing.flashed = KEYBOARD_VALIDATE;
     typing.spelt = "-";
-    typing.typed = true;
     return typing;
 }
 
-// Right after the letters of a word, one that does not go on with it may be a slip, so even the
-// only key that begins with it waits for the next letter.
-bool follows_typed_word(const Typing& before) {
-    return before.prefix.empty() && !before.spelt.empty() &&
-           !is_link_item(KEYBOARD_WORDS[before.lit].label);
+KeyStroke stroke_of(const Typing& typing) {
+    return {.lit = typing.lit, .pressed = typing.pressed, .flashed = typing.flashed};
 }
 
-Typing type_prefix(const Typing& before, char letter) {
-    const Text prefix = followed_by(before.prefix, letter);
-    std::vector<int> matches;
-    for (int key = 0; key < KEYBOARD_ERASE; ++key) {
-        if (Text(KEYBOARD_WORDS[key].label).starts_with(prefix)) matches.push_back(key);
-    }
-    // Letters that begin no word wait all the same, to be dropped whole.
-    if (matches.empty()) return {.lit = before.lit, .prefix = prefix};
-    const int first = matches.front();
-    if (matches.size() > 1 || follows_typed_word(before)) {
-        return {.lit = first, .flashed = KEYBOARD_VALIDATE, .prefix = prefix};
-    }
-    return {.lit = first,
-            .pressed = {first},
-            .flashed = KEYBOARD_VALIDATE,
-            .spelt = prefix,
-            .typed = true};
-}
+const KeyLayout WORD_KEYBOARD{
+    .first_key = 0,
+    .home_key = 0,
+    .erase_key = KEYBOARD_ERASE,
+    .validate_key = KEYBOARD_VALIDATE,
+    .key_at = [](Point pointer) -> std::optional<int> {
+        for (int key = 0; key < KEY_COUNT; ++key) {
+            if (point_in_rect(pointer, keyboard_key_rect(key))) return key;
+        }
+        return std::nullopt;
+    },
+    .light_key = light_keyboard_key,
+    .neighbour = keyboard_neighbour,
+};
 
 }  // namespace
 
 Typing type_on_word_keyboard(const Typing& before, char character) {
-    if (character == ' ') return type_blank(before);
+    if (character == ' ') return end_waiting_letters(before);
     if (character == '-') return type_hyphen(before);
     const char letter = lower_case(character);
+    if (!before.prefix.empty()) return extend_prefix(before, letter);
     if (carries_on(before, letter)) {
-        return {.lit = before.lit, .spelt = followed_by(before.spelt, letter), .typed = true};
+        return {.lit = before.lit, .spelt = followed_by(before.spelt, letter)};
     }
-    return type_prefix(before, letter);
+    return start_word(before, letter);
 }
 
 EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {
-    const TypedAnswer answer{
+    Typing typing;  // what the last character left
+    // Takes what typing left, with the key that is lit now.
+    const auto go_on = [&typing](int lit, char character) {
+        Typing before = std::exchange(typing, {});
+        before.lit = lit;
+        typing = type_on_word_keyboard(before, character);
+        return stroke_of(typing);
+    };
+    const KeyAnswer answer{
         .empty = [&] { return words.empty(); },
-        .add = [&](int key) { place_typed_word(words, key); },
-        .erase = [&] { erase_last_word(words); },
-        .type = type_on_word_keyboard,
+        .write =
+            [&](int key) {
+                place_typed_word(words, key);
+                return false;
+            },
+        .erase =
+            [&] {
+                if (words.empty()) return false;
+                erase_last_word(words);
+                return true;
+            },
+        .accept = [&] { return !words.empty(); },
         // No number ends with a link.
         .ends_open = [&] { return !words.empty() && words.back().link != WordLink::none; },
+        .type = [&](char character, int lit) { return std::optional(go_on(lit, character)); },
+        .click =
+            [](int key) {
+                return KeyStroke{.lit = key, .pressed = {key}, .flashed = KEYBOARD_VALIDATE};
+            },
+        .end_letters = [&](int lit) -> std::optional<KeyStroke> {
+            if (typing.prefix.empty()) {
+                typing = {};
+                return std::nullopt;
+            }
+            return go_on(lit, ' ');
+        },
+        .drop_letters = [&] { return !std::exchange(typing, {}).prefix.empty(); },
+        .time_is_up = answer_time_is_up,
     };
     return run_key_entry(WORD_KEYBOARD, answer, mode, first);
 }

@@ -1,17 +1,34 @@
 // Writing a number on the slate with the word keyboard.
 #pragma once
 
-#include "numberwords/entry/key_entry.h"
+#include <optional>
+#include <vector>
+
+#include "frame/key_entry.h"
 #include "numberwords/words/word_list.h"
 
 namespace brindolet::tolba {
 
+// What typing leads to, and what it leaves for the next character.
+struct Typing {
+    int lit = 0;
+    std::vector<int> pressed;    // the keys that add to the answer, in turn
+    std::optional<int> flashed;  // empty when the character picks no key
+    Text prefix;                 // the letters that wait for the next one
+    Text spelt;                  // of the word that typing wrote last, the letters typed so far
+    bool doubtful = false;       // the letters that wait may be a slip, which an ending drops
+    bool after_slip = false;     // a slip was just dropped
+};
+
 // Letters light the first key that begins with them, and press it once it is the only one; the
 // letters that then go on with its spelling, up to its plural s, add nothing, so that a word may be
-// typed in full. A letter right after them that does not go on with it waits for the next, even
-// when only one key begins with it. A blank or a hyphen ends the letters that wait: they write the
-// word that they spell, as "cinq", or nothing; the hyphen then adds "-". Space presses the word
-// that is lit, unless typed letters have just ended there.
+// typed in full. Letters that begin no word are dropped at once, and the first letter after them
+// waits for a second even where only one key begins with it. Right after a word, a plural s or x,
+// or its last letter doubled, waits too, and is dropped unless it begins a word with the next one.
+// A whole word that waits, as "cinq", is written before a letter that goes on with no word.
+// A blank or a hyphen ends the letters that wait: they write the word that they spell, or else
+// the word that is lit, unless they may be a slip; the hyphen then adds "-". A blank with no
+// letters waiting writes nothing here.
 Typing type_on_word_keyboard(const Typing& before, char character);
 
 // Adds to `words`, as long as the slate has room.

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "numberwords/entry/key_entry.h"
+#include "frame/key_entry.h"
 #include "numberwords/lesson/judge.h"
 #include "toolkit/pictures.h"
 

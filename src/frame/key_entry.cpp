@@ -1,0 +1,243 @@
+#include "frame/key_entry.h"
+
+#include <utility>
+
+#include "frame/exercise.h"
+#include "frame/trainer.h"
+#include "platform/machine.h"
+#include "toolkit/events.h"
+#include "toolkit/help_line.h"
+#include "toolkit/mouse.h"
+#include "toolkit/sounds.h"
+
+namespace brindolet {
+namespace {
+
+// Long enough to be seen, and shorter than a tick, so that typing never has to wait for it.
+constexpr Milliseconds KEY_FLASH{40};
+
+class KeyEntry {
+public:
+    KeyEntry(const KeyLayout& keys, const KeyAnswer& answer, EntryMode mode)
+        : keys_(keys), answer_(answer), mode_(mode) {}
+
+    EntryEnd run(const Event& first) {
+        // Lit even when the first event adds nothing, such as a click beside the keys that put
+        // the blame away; a key that the first event reaches takes the light from it.
+        keys_.light_key(lit_, true);
+        start_with(first);
+        while (!end_) take_turn();
+        keys_.light_key(lit_, false);
+        return *end_;
+    }
+
+private:
+    bool timed() const { return mode_ == EntryMode::timed; }
+
+    // Whatever came before the question stood, such as a second Enter for the praise, is not an
+    // answer to it; nor is the end of a double click whose first click only put a message away.
+    void start_with(const Event& first) {
+        if (first.type == EventType::nothing) {
+            if (timed()) earlier_ = drop_earlier_input();
+            return;
+        }
+        if (first.type == EventType::press) {
+            const std::optional<int> key = keys_.key_at(first.position);
+            if (!key || *key == keys_.validate_key) {
+                earlier_.last_press = PressMark{clock_time(), first.position};
+                return;
+            }
+        }
+        handle(first);
+    }
+
+    void take_turn() {
+        if (timed() && answer_.time_is_up()) return finish(EntryEnd::timed_out);
+        // A fresh record, so that the reader drops nothing that a quick pupil typed ahead.
+        Event event;
+        if (get_exercise_event(event, timed()) == ReadResult::timed_out) {
+            return finish(EntryEnd::timed_out);
+        }
+        if (is_fresh(event, earlier_)) handle(event);
+        if (!end_) answer_.idle();
+    }
+
+    void handle(const Event& event) {
+        switch (event.type) {
+            case EventType::key: on_key(event); break;
+            case EventType::press: on_press(event.position); break;
+            case EventType::command: on_command(event.command); break;
+            case EventType::cancelled: finish(EntryEnd::abandoned); break;
+            default: break;
+        }
+    }
+
+    void on_key(const Event& event) {
+        click_sound(KEY_CLICK_HERTZ);
+        switch (event.key()) {
+            case Key::enter: on_enter(); break;
+            case Key::backspace:
+            case Key::del: on_erase_key(); break;
+            case Key::escape:
+                answer_.drop_letters();
+                finish(EntryEnd::abandoned);
+                break;
+            case Key::home:
+                answer_.drop_letters();
+                choose(keys_.home_key);
+                break;
+            case Key::end:
+                end_letters();
+                choose(keys_.validate_key);
+                break;
+            case Key::left:
+            case Key::right:
+            case Key::up:
+            case Key::down:
+                answer_.drop_letters();
+                choose(keys_.neighbour(lit_, event.key()));
+                break;
+            default: on_character(event.character());
+        }
+    }
+
+    void on_character(char character) {
+        if (character == ' ') return on_space();
+        if (character == '\0') return;
+        if (const std::optional<KeyStroke> stroke = answer_.type(character, lit_)) {
+            chosen_ = false;
+            strike(*stroke);
+        }
+    }
+
+    // What the pupil chose with the arrows, Enter presses; otherwise it means the answer, and
+    // never writes a key of its own.
+    void on_enter() {
+        if (chosen_) return press(lit_, keys_.validate_key);
+        end_letters();
+        if (end_ || answer_.empty()) return;
+        if (answer_.ends_open()) return flash(keys_.validate_key);
+        press(keys_.validate_key, keys_.validate_key);
+    }
+
+    // A blank first ends the letters that wait.
+    void on_space() {
+        if (end_letters()) return;
+        switch (keys_.space) {
+            case SpaceKey::validates:
+                move_light(keys_.validate_key);
+                return press(keys_.validate_key, keys_.validate_key);
+            case SpaceKey::presses_chosen_key:
+                if (chosen_ && writes(lit_)) press(lit_, lit_);
+                return;
+            case SpaceKey::does_nothing: return;
+        }
+    }
+
+    // The letters that wait for the next one are what was typed last.
+    void on_erase_key() {
+        chosen_ = false;
+        if (answer_.drop_letters()) return flash(keys_.erase_key);
+        if (!answer_.empty()) press(keys_.erase_key, keys_.erase_key);
+    }
+
+    void on_press(Point pointer) {
+        const std::optional<int> key = keys_.key_at(pointer);
+        if (!key) return;
+        chosen_ = false;
+        if (*key == keys_.erase_key) {
+            const bool changed = answer_.drop_letters() || answer_.erase();
+            if (changed) move_light(*key);
+            return;
+        }
+        end_letters();
+        if (end_) return;
+        if (*key == keys_.validate_key) {
+            move_light(*key);
+            return press(*key, *key);
+        }
+        strike(answer_.click(*key));
+    }
+
+    void on_command(Command command) {
+        if (command == Command::end_exercise) return finish(EntryEnd::abandoned);
+        run_menu_command(command);
+        // A look at the results or at the About box costs no try: the answer goes on as it was.
+        if (timed()) {
+            set_mouse_shape(PointerShape::hand);
+            show_help_line(EXERCISE_HELP);
+        }
+        answer_.redraw();
+        keys_.light_key(lit_, true);
+    }
+
+    // True when letters waited.
+    bool end_letters() {
+        const std::optional<KeyStroke> stroke = answer_.end_letters(lit_);
+        if (stroke) strike(*stroke);
+        return stroke.has_value();
+    }
+
+    void strike(const KeyStroke& stroke) {
+        move_light(stroke.lit);
+        for (const int key : stroke.pressed) {
+            if (!end_) act(key);
+        }
+        if (stroke.flashed) flash(*stroke.flashed);
+    }
+
+    bool writes(int key) const { return key != keys_.erase_key && key != keys_.validate_key; }
+
+    // Does what `key` stands for, and lights the key `flashed` meanwhile.
+    void press(int key, int flashed) {
+        act(key);
+        flash(flashed);
+    }
+
+    void act(int key) {
+        if (key == keys_.validate_key) {
+            if (answer_.accept()) finish(EntryEnd::validated);
+        } else if (key == keys_.erase_key) {
+            if (!answer_.empty()) answer_.erase();
+        } else if (answer_.write(key)) {
+            finish(EntryEnd::validated);
+        }
+    }
+
+    void flash(int key) const {
+        keys_.light_key(key, true);
+        delay(KEY_FLASH);
+        if (key != lit_ || end_) keys_.light_key(key, false);
+    }
+
+    void move_light(int key) {
+        if (key != lit_) keys_.light_key(std::exchange(lit_, key), false);
+        keys_.light_key(lit_, true);
+    }
+
+    void choose(int key) {
+        move_light(key);
+        chosen_ = true;
+    }
+
+    void finish(EntryEnd end) {
+        if (!end_) end_ = end;
+    }
+
+    const KeyLayout& keys_;
+    const KeyAnswer& answer_;
+    EntryMode mode_;
+    int lit_ = keys_.first_key;
+    bool chosen_ = false;  // the pupil moved the light with the arrows, Home or End
+    EarlierInput earlier_;
+    std::optional<EntryEnd> end_;
+};
+
+}  // namespace
+
+EntryEnd run_key_entry(const KeyLayout& keys, const KeyAnswer& answer, EntryMode mode,
+                       const Event& first) {
+    return KeyEntry(keys, answer, mode).run(first);
+}
+
+}  // namespace brindolet
