@@ -147,11 +147,21 @@ bool run_desk_file_selector(SelectorMode mode) {
 bool ask_save_modified_desk() {
     if (!desk().modified) return true;
     const CriticalErrorWiped wiped;
+    const std::optional<bool> save = ask_whether_to_save();
+    return save && save_desk_if(*save);
+}
+
+std::optional<bool> ask_whether_to_save() {
     set_mouse_shape(PointerShape::arrow);
     const std::optional<ConfirmResult> answer =
         answer_or_cancel_dialog(Placement::centred, save_question(), ConfirmResult::confirm);
-    if (!answer) return false;
-    return answer == ConfirmResult::cancel || save_modified_desk();
+    if (!answer) return std::nullopt;
+    return answer == ConfirmResult::confirm;
+}
+
+bool save_desk_if(bool save) {
+    const CriticalErrorWiped wiped;
+    return !save || save_modified_desk();
 }
 
 void delete_chosen_results() {

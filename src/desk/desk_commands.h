@@ -1,6 +1,8 @@
 // What the menus and the start-up do with desks and results.
 #pragma once
 
+#include <optional>
+
 #include "desk/parameters.h"
 
 namespace brindolet {
@@ -19,6 +21,11 @@ bool run_desk_file_selector(SelectorMode mode);
 // program. True when it may go: it is saved, or "non" lets it go unsaved. ANNULER, Esc, or a save
 // that fails keep it, and the teacher goes back to where the question came from.
 bool ask_save_modified_desk();
+// The same question, asked whether the desk is modified or not, as when a lesson that is still
+// running will modify it; empty for ANNULER or Esc, else whether to save.
+std::optional<bool> ask_whether_to_save();
+// Saves the desk when `save` says so; false when it could not.
+bool save_desk_if(bool save);
 
 void edit_parameters_dialog(ParameterSetId set);
 

@@ -1,6 +1,7 @@
 #include "frame/trainer.h"
 
 #include <charconv>
+#include <optional>
 #include <utility>
 
 #include "desk/desk.h"
@@ -26,6 +27,8 @@ constexpr int MAX_STATIONS = 25;
 constexpr Colour SCREEN_BACKGROUND = Colour::cyan;
 
 Trainer trainer;
+// What the save question, asked in a lesson for the close button, said to do once it has ended.
+std::optional<bool> save_on_close;
 
 void introduce_trainer_to_toolkit() {
     program_hooks() = {
@@ -96,7 +99,8 @@ void open_main_screen() {
 void obey_close_request() {
     const keyboard::CloseRequestsIgnored only_one;
     flush_events();
-    if (ask_save_modified_desk()) leave_program(ExitCode::ok);
+    const std::optional<bool> save = std::exchange(save_on_close, std::nullopt);
+    if (save ? save_desk_if(*save) : ask_save_modified_desk()) leave_program(ExitCode::ok);
 }
 
 // The shortcut of an item that is off, or of none, does nothing; as the first key of a free entry
@@ -134,6 +138,18 @@ void run_free_entry(Event& event) {
 }
 
 }  // namespace
+
+bool lesson_gives_way_to_close() {
+    {
+        const keyboard::CloseRequestsIgnored only_one;
+        flush_events();
+        save_on_close = ask_whether_to_save();
+        if (!save_on_close) return false;
+    }
+    // Whatever the lesson still shows gives way, and the main loop ends the program.
+    keyboard::repeat_close_request();
+    return true;
+}
 
 void read_network_arguments(std::span<const std::string> arguments) {
     int stations = 1;

@@ -26,6 +26,10 @@ bool close_requested() {
     return closing;
 }
 
+void repeat_close_request() {
+    closing = !ignoring_close;
+}
+
 CloseRequestsIgnored::CloseRequestsIgnored() {
     closing = false;
     ignoring_close = true;

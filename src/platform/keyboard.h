@@ -18,6 +18,8 @@ struct KeyPress {
 std::optional<KeyPress> read_key();
 
 bool close_requested();
+// Makes the request again, once it has been withdrawn to ask the user.
+void repeat_close_request();
 
 // Withdraws the close request and ignores new ones for as long as it lives: a second click on the
 // window's button must not answer the question that the first one raised.

@@ -335,6 +335,46 @@ TEST_F(Lesson, AMenuCommandDuringAnAnswerLeavesTheTryAsItWas) {
     }
 }
 
+TEST_F(Lesson, ClosingTheWindowInALessonAsksFirst) {
+    const Text question = "Voulez-vous sauvegarder DEFAUT (O/N) ? OUI";
+    const Path results_file = test::program_folder() / "DEFAUT.RZE";
+    const std::pair<const char*, std::function<void(Pupil&)>> going_back[] = {
+        {"ANNULER", [](Pupil& pupil) { pupil.click(*test::find_text("ANNULER")); }},
+        {"Esc", [](Pupil& pupil) { pupil.press(Key::escape); }},
+    };
+    for (const bool saves : {false, true}) {
+        test::in_own_process([&] {
+            Pupil pupil;
+            set({{QUESTION_COUNT, 2}, {INSISTENCE, 2}});
+            ask_only_seven_times_eight();
+            pupil.start_exercise("Léo");
+            pupil.answer("4");
+            pupil.go_on();
+            pupil.type("5");
+            for (const auto& [what, give] : going_back) {
+                pupil.close_window();
+                ASSERT_TRUE(pupil.wait_for(question)) << what << test::screen_text();
+                give(pupil);
+                EXPECT_FALSE(test::shows(question)) << what;
+                EXPECT_EQ(question_line(), "7*8=5|") << what << ": the try goes on as it was";
+                EXPECT_TRUE(desk().results.stored.empty()) << what;
+            }
+            pupil.type("6\r");
+            pupil.go_on();
+            EXPECT_EQ(desk().results.working.wrong_answers, 1);
+            EXPECT_EQ(question_line(), "7*8=||") << "the second question";
+
+            pupil.close_window();
+            ASSERT_TRUE(pupil.wait_for(question)) << test::screen_text();
+            pupil.type(saves ? "\r" : "n\r");
+            pupil.wait(2s);
+            EXPECT_TRUE(pupil.ended());
+            EXPECT_EQ(only_result().duration_text, "arrêt");
+            EXPECT_EQ(exists(results_file), saves);
+        });
+    }
+}
+
 TEST_F(Lesson, TheFuseBurnsOnWhileTheAboutBoxIsOpen) {
     Pupil pupil;
     set({{INSISTENCE, 3}, {FUSE_SPEED, 4}});  // 45 steps of 156 ms

@@ -244,6 +244,7 @@ TEST_F(Frame, ClosingTheWindowKeepsTheRunningExercisesResult) {
     ASSERT_TRUE(session.wait_for("Voulez-vous sauvegarder DEFAUT")) << screen_text();
     session.close_window();
     session.press(Key::enter);
+    session.wait(2s);  // the lesson ends first, then the desk is saved
     EXPECT_EQ(world().exit_code, 0);
 
     ASSERT_EQ(desk().results.stored.size(), 1);

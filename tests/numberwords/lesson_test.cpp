@@ -485,12 +485,41 @@ TEST_F(Tolba, ShowingResultsThatAreNotThereKeepsNoKeyFromTheNext) {
     expect_quit_offered("the menu");
 }
 
-TEST_F(Tolba, ClosingTheWindowInALessonKeepsItsResultAndOffersToSave) {
+TEST_F(Tolba, ClosingTheWindowInALessonAsksFirstAndGoesBackToTheTryOnAnnuler) {
+    const Text question = "Voulez-vous sauvegarder DEFAUT (O/N) ? OUI";
+    ask_30030(1, 3);
     pupil.start_exercise("Zoé");
     pupil.answer_digits(0);
+    enter();
+    session.type("300");
     session.close_window();
-    EXPECT_TRUE(session.wait_for("(O/N)")) << screen_text();
+    ASSERT_TRUE(session.wait_for(question)) << screen_text();
+    session.click(*find_text("ANNULER"));
+    EXPECT_FALSE(shows(question));
+    session.close_window();
+    ASSERT_TRUE(session.wait_for(question)) << screen_text();
+    session.press(Key::escape);
+    EXPECT_FALSE(shows(question));
+    EXPECT_TRUE(desk().results.stored.empty()) << "nothing recorded";
+    session.type("30\r");
+    EXPECT_SHOWS("Vous avez tapé : 30 030") << "the typed answer came back";
+    enter();
+    session.wait(5s);
+    enter();
+    EXPECT_SHOWS("Zoé");
     EXPECT_EQ(best_result().wrong_answers, 1);
+    EXPECT_NE(best_result().duration_text, "arrêt");
+    session.press(Key::escape);
+
+    pupil.start_exercise("Léo");
+    session.type("3");
+    session.close_window();
+    ASSERT_TRUE(session.wait_for(question)) << screen_text();
+    enter();  // OUI: the lesson ends as it is, and the desk is saved
+    session.wait(2s);
+    EXPECT_TRUE(session.ended());
+    EXPECT_EQ(desk().results.stored.size(), 2);
+    EXPECT_TRUE(exists(program_folder() / "DEFAUT.RZE"));
 }
 
 TEST_F(Tolba, CancellingTheSaveQuestionKeepsTheDeskAndGoesBack) {
