@@ -4,7 +4,6 @@
 
 #include "frame/exercise.h"
 #include "frame/trainer.h"
-#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "toolkit/events.h"
 #include "toolkit/help_line.h"
@@ -79,7 +78,10 @@ private:
             case Key::enter: on_enter(); break;
             case Key::backspace:
             case Key::del: on_erase_key(); break;
-            case Key::escape: on_escape(); break;
+            case Key::escape:
+                answer_.drop_letters();
+                finish(EntryEnd::abandoned);
+                break;
             case Key::home:
                 answer_.drop_letters();
                 choose(keys_.home_key);
@@ -97,17 +99,6 @@ private:
                 break;
             default: on_character(event.character());
         }
-    }
-
-    // The window's close button acts through Esc. In a lesson it asks first, and the try goes on
-    // as it was when the teacher goes back.
-    void on_escape() {
-        if (timed() && keyboard::close_requested() && !lesson_gives_way_to_close()) {
-            keys_.light_key(lit_, true);
-            return answer_.redraw();
-        }
-        answer_.drop_letters();
-        finish(EntryEnd::abandoned);
     }
 
     void on_character(char character) {

@@ -16,6 +16,8 @@
 namespace brindolet {
 namespace {
 
+bool exercise_running = false;
+
 std::optional<Text> ask_pupil_name() {
     set_mouse_shape(PointerShape::arrow);
     reset_port_defaults();
@@ -60,7 +62,9 @@ ExerciseEnd run_exercise_of(const Trainer& trainer, const Text& name) {
     set_mouse_shape(PointerShape::hourglass);
     set_menus_exercise_running();
     show_help_line(EXERCISE_HELP);
+    exercise_running = true;
     const ExerciseEnd end = trainer.run_one_exercise();
+    exercise_running = false;
     set_mouse_shape(PointerShape::arrow);
     set_menus_idle();
     release_mouse_limits();
@@ -68,6 +72,10 @@ ExerciseEnd run_exercise_of(const Trainer& trainer, const Text& name) {
 }
 
 }  // namespace
+
+bool exercise_is_running() {
+    return exercise_running;
+}
 
 void run_pupil_sessions(const Trainer& trainer) {
     if (!trainer.can_start_exercises()) return;

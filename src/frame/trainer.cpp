@@ -30,6 +30,22 @@ Trainer trainer;
 // What the save question, asked in a lesson for the close button, said to do once it has ended.
 std::optional<bool> save_on_close;
 
+// The close button asks the save question at once in a lesson. ANNULER or Esc withdraws it, and
+// the lesson goes on; otherwise the lesson ends, and the program with it, as the answer said.
+bool lesson_gives_way_to_close() {
+    {
+        const keyboard::CloseRequestsIgnored only_one;
+        const PointerShape shape = mouse_shape();
+        flush_events();
+        save_on_close = ask_whether_to_save();
+        set_mouse_shape(shape);
+        if (!save_on_close) return false;
+    }
+    // Whatever the lesson still shows gives way, and the main loop ends the program.
+    keyboard::repeat_close_request();
+    return true;
+}
+
 void introduce_trainer_to_toolkit() {
     program_hooks() = {
         .sound_on = [] { return desk().parameters.is_yes(parameter::SOUND_ON); },
@@ -37,6 +53,9 @@ void introduce_trainer_to_toolkit() {
         .desk_name = copy_desk_name_without_extension,
         .run_menu_command = run_menu_command,
         .poll_exercise_timer = trainer.poll_exercise_timer,
+        // In a lesson, once: the answer is kept for when the lesson has given way.
+        .withdraws_close =
+            [] { return exercise_is_running() && !save_on_close && !lesson_gives_way_to_close(); },
         .exit_program = exit_program,
         .style = trainer.style,
     };
@@ -138,18 +157,6 @@ void run_free_entry(Event& event) {
 }
 
 }  // namespace
-
-bool lesson_gives_way_to_close() {
-    {
-        const keyboard::CloseRequestsIgnored only_one;
-        flush_events();
-        save_on_close = ask_whether_to_save();
-        if (!save_on_close) return false;
-    }
-    // Whatever the lesson still shows gives way, and the main loop ends the program.
-    keyboard::repeat_close_request();
-    return true;
-}
 
 void read_network_arguments(std::span<const std::string> arguments) {
     int stations = 1;

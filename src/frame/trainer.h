@@ -62,11 +62,6 @@ void read_network_arguments(std::span<const std::string> arguments);
 // Carries out a command; "Fin d'un exercice" does nothing here, it is for the caller to obey.
 void run_menu_command(Command command);
 
-// Asked in a lesson when the window's close button was pressed: the save question comes at once.
-// False for ANNULER or Esc, and the lesson goes on; otherwise the lesson ends, and the program
-// with it, as the answer said.
-bool lesson_gives_way_to_close();
-
 // Replaces the program by the next one, looked up in the desk directory; failing that, ends it.
 [[noreturn]] void exit_program(ExitCode code);
 

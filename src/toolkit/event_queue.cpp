@@ -5,6 +5,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "toolkit/program.h"
 
 namespace brindolet {
 namespace {
@@ -67,6 +68,7 @@ void remove_tick_hook() {
 
 Event dequeue_event() {
     if (queue.slots.empty()) idle_turn();
+    if (keyboard::close_requested() && program_hooks().withdraws_close()) flush_events();
     if (queue.slots.empty()) {
         return {.position = queue.poll_mouse ? mouse_driver::read().position : NO_POINTER};
     }

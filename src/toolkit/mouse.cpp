@@ -36,6 +36,7 @@ constexpr std::array<CursorShape, 4> SHAPES{{
 
 bool present = false;
 int mouse_show_level = -1;  // visible from 0 up
+PointerShape current_shape = PointerShape::arrow;
 
 }  // namespace
 
@@ -60,7 +61,12 @@ void show_mouse() {
 }
 
 void set_mouse_shape(PointerShape shape) {
+    current_shape = shape;
     if (present) mouse_driver::set_shape(SHAPES[static_cast<int>(shape)]);
+}
+
+PointerShape mouse_shape() {
+    return current_shape;
 }
 
 void set_mouse_position(Point position) {

@@ -25,6 +25,7 @@ public:
 };
 
 void set_mouse_shape(PointerShape shape);
+PointerShape mouse_shape();
 void set_mouse_position(Point position);
 void set_mouse_limits(PixelRect limits);
 void release_mouse_limits();

@@ -54,6 +54,9 @@ struct ProgramHooks {
     std::function<void(Command)> run_menu_command = [](Command) {};
     // Keeps the exercise clock going while a menu is open; false when the time has run out.
     std::function<bool()> poll_exercise_timer = [] { return true; };
+    // Called when input is taken while the window's close button waits to be obeyed: true when
+    // the program has asked and withdrawn the request, so that whatever runs goes on as it was.
+    std::function<bool()> withdraws_close = [] { return false; };
     // The way out after a fatal failure. Does not return.
     std::function<void(ExitCode)> exit_program;
     ToolkitStyle style;

@@ -349,7 +349,14 @@ TEST_F(Lesson, ClosingTheWindowInALessonAsksFirst) {
             ask_only_seven_times_eight();
             pupil.start_exercise("Léo");
             pupil.answer("4");
+            // While the blame waits, too.
+            pupil.close_window();
+            ASSERT_TRUE(pupil.wait_for(question)) << test::screen_text();
+            pupil.press(Key::escape);
+            EXPECT_FALSE(test::shows(question));
+            EXPECT_EQ(question_line(), "7*8=4|");
             pupil.go_on();
+            EXPECT_EQ(question_line(), "7*8=||") << "the second try";
             pupil.type("5");
             for (const auto& [what, give] : going_back) {
                 pupil.close_window();
