@@ -235,6 +235,14 @@ private:
 
 }  // namespace
 
+GridPlace grid_neighbour(GridPlace place, GridPlace size, Key arrow) {
+    if (arrow == Key::up) place.row += size.row - 1;
+    if (arrow == Key::down) ++place.row;
+    if (arrow == Key::left) place.column += size.column - 1;
+    if (arrow == Key::right) ++place.column;
+    return {place.row % size.row, place.column % size.column};
+}
+
 EntryEnd run_key_entry(const KeyLayout& keys, const KeyAnswer& answer, EntryMode mode,
                        const Event& first) {
     return KeyEntry(keys, answer, mode).run(first);

@@ -37,6 +37,14 @@ struct KeyLayout {
     std::function<int(int key, Key arrow)> neighbour;
 };
 
+// A key of a keypad laid out in rows and columns.
+struct GridPlace {
+    int row = 0;
+    int column = 0;
+};
+// Where an arrow leads on a grid of `rows` and `columns`, wrapping round at the edges.
+GridPlace grid_neighbour(GridPlace place, GridPlace size, Key arrow);
+
 // What a typed character or a click on a key leads to.
 struct KeyStroke {
     int lit = 0;                 // the key lit afterwards

@@ -7,12 +7,7 @@ namespace {
 
 constexpr Point FILL_SEED{6, 6};  // from a key's corner: inside its outline, clear of its label
 
-struct KeyPlace {
-    int row = 0;
-    int column = 0;
-};
-
-KeyPlace place_of(int key) {
+GridPlace place_of(int key) {
     return {key / KEYPAD_COLUMNS, key % KEYPAD_COLUMNS};
 }
 
@@ -23,14 +18,9 @@ void light_keypad_key(int key, bool lit) {
                  lit ? Colour::light_green : keypad_key_colour(token_of(key)));
 }
 
-// Rows and columns wrap round at the edges.
 int keypad_neighbour(int key, Key arrow) {
-    auto [row, column] = place_of(key);
-    if (arrow == Key::up) row += KEYPAD_ROWS - 1;
-    if (arrow == Key::down) ++row;
-    if (arrow == Key::left) column += KEYPAD_COLUMNS - 1;
-    if (arrow == Key::right) ++column;
-    return (row % KEYPAD_ROWS) * KEYPAD_COLUMNS + column % KEYPAD_COLUMNS;
+    const auto [row, column] = grid_neighbour(place_of(key), {KEYPAD_ROWS, KEYPAD_COLUMNS}, arrow);
+    return row * KEYPAD_COLUMNS + column;
 }
 
 }  // namespace

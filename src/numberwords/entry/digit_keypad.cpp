@@ -9,12 +9,7 @@
 namespace brindolet::tolba {
 namespace {
 
-struct KeyPlace {
-    int row;
-    int column;
-};
-
-KeyPlace place_of(int key) {
+GridPlace place_of(int key) {
     int index = 0;
     while (KEYPAD_KEYS[index / KEYPAD_COLUMNS][index % KEYPAD_COLUMNS] != key) ++index;
     return {index / KEYPAD_COLUMNS, index % KEYPAD_COLUMNS};
@@ -32,12 +27,8 @@ void light_keypad_key(int key, bool lit) {
 }
 
 int keypad_neighbour(int key, Key arrow) {
-    auto [row, column] = place_of(key);
-    if (arrow == Key::up) row += KEYPAD_ROWS - 1;
-    if (arrow == Key::down) ++row;
-    if (arrow == Key::left) column += KEYPAD_COLUMNS - 1;
-    if (arrow == Key::right) ++column;
-    return KEYPAD_KEYS[row % KEYPAD_ROWS][column % KEYPAD_COLUMNS];
+    const auto [row, column] = grid_neighbour(place_of(key), {KEYPAD_ROWS, KEYPAD_COLUMNS}, arrow);
+    return KEYPAD_KEYS[row][column];
 }
 
 bool has_room(const Text& digits) {
