@@ -494,6 +494,64 @@ void click_key(Pupil& pupil, KeypadToken key) {
     pupil.click(key_rect(key).centre());
 }
 
+void press_all(Pupil& pupil, std::initializer_list<Key> keys) {
+    for (const Key key : keys) pupil.press(key);
+}
+
+// A key reached with the arrows stays chosen for Enter, until a typed key, a click or DEL.
+TEST_F(Lesson, AKeyChosenWithTheArrowsIsPressedByEveryEnter) {
+    const struct {
+        std::function<void(Pupil&)> keys;
+        Text line;  // shown once the keys are played
+        int right_answers;
+        int wrong_answers;
+    } cases[] = {
+        {[](Pupil& pupil) {
+             press_all(pupil, {Key::down, Key::right, Key::enter, Key::enter});
+         },
+         "7*8=55", 0, 0},
+        {[](Pupil& pupil) {
+             press_all(pupil, {Key::down, Key::right, Key::enter, Key::enter, Key::enter});
+         },
+         "7*8=555", 0, 0},
+        {[](Pupil& pupil) {
+             press_all(pupil, {Key::down, Key::right, Key::enter, Key::enter, Key::backspace});
+             pupil.press(Key::enter);
+         },
+         "7*8=||", 0, 1},
+        {[](Pupil& pupil) {
+             press_all(pupil, {Key::down, Key::right, Key::enter});
+             pupil.type("6");
+             pupil.press(Key::enter);
+         },
+         "7*8=||", 1, 0},
+        {[](Pupil& pupil) {
+             press_all(pupil, {Key::down, Key::right, Key::enter});
+             click_key(pupil, '6');
+             pupil.press(Key::enter);
+         },
+         "7*8=||", 1, 0},
+        {[](Pupil& pupil) {
+             press_all(pupil, {Key::down, Key::right, Key::enter, Key::end, Key::enter});
+         },
+         "7*8=||", 0, 1},
+    };
+    for (const auto& [keys, line, right_answers, wrong_answers] : cases) {
+        test::in_own_process([&] {
+            Pupil pupil;
+            set({{QUESTION_COUNT, 2}, {INSISTENCE, 1}, {parameter::COMMENTS, CHOICE_NO}});
+            ask_only_seven_times_eight();
+            pupil.start_exercise("Léo");
+            keys(pupil);
+            if (wrong_answers > 0) pupil.go_on();
+            if (right_answers > 0) pupil.go_on();
+            EXPECT_EQ(question_line(), line);
+            EXPECT_EQ(desk().results.working.right_answers, right_answers) << line;
+            EXPECT_EQ(desk().results.working.wrong_answers, wrong_answers) << line;
+        });
+    }
+}
+
 TEST_F(Lesson, EnterValidatesWhatThePupilChoseAndTypesNothingOfItsOwn) {
     using enum QuestionKind;
     const struct {

@@ -146,24 +146,37 @@ std::string fewest_letters(const std::string& label) {
     return letters;
 }
 
+// Each word by its fewest letters: with a blank after it, those that a blank ends into it;
+// without, those that tell it from every other word. A blank ends the whole.
+std::string shortest_keys(const std::string& spelling, bool blanks) {
+    std::string keys;
+    std::string word;
+    for (const char letter : spelling + ' ') {
+        if (letter != ' ' && letter != '-') {
+            word += letter;
+            continue;
+        }
+        // The keyboard writes the plural s itself.
+        const bool plural = word != "trois" && word != "six" && word.ends_with('s');
+        if (plural) word.pop_back();
+        keys += blanks ? fewest_letters(word) : test::shortest_prefix(word);
+        if (blanks || letter == '-') keys += letter;
+        word.clear();
+    }
+    return blanks ? keys : keys + ' ';
+}
+
 TEST(Words, EveryNumberToTwoThousandTypedByTheFewestLettersReadsAsItself) {
     for (int number = 1; number <= 2'000; ++number) {
         const std::string spelling = written(digits_to_words(number));
-        std::string keys;
-        std::string word;
-        for (const char letter : spelling + ' ') {
-            if (letter != ' ' && letter != '-') {
-                word += letter;
-                continue;
-            }
-            // The keyboard writes the plural s itself.
-            const bool plural = word != "trois" && word != "six" && word.ends_with('s');
-            keys += fewest_letters(plural ? word.substr(0, word.size() - 1) : word) + letter;
-            word.clear();
+        for (const bool blanks : {true, false}) {
+            // "cen" goes on with "cent", so "cent neuf" needs its blank.
+            if (!blanks && spelling.find("cent neuf") != std::string::npos) continue;
+            const std::string keys = shortest_keys(spelling, blanks);
+            const WordList list = typed_on_keyboard(keys);
+            EXPECT_EQ(written(list), spelling) << '"' << keys << '"';
+            EXPECT_EQ(words_to_value(list).value, number) << '"' << keys << '"';
         }
-        const WordList list = typed_on_keyboard(keys);
-        EXPECT_EQ(written(list), spelling) << '"' << keys << '"';
-        EXPECT_EQ(words_to_value(list).value, number) << '"' << keys << '"';
     }
 }
 
