@@ -87,12 +87,6 @@ EarlierInput drop_earlier_input() {
     return {mouse_driver::last_press()};
 }
 
-EarlierInput input_before_entry(const Event& first, bool drops_earlier) {
-    if (first.type == EventType::press) return {PressMark{clock_time(), first.position}};
-    if (first.type == EventType::nothing && drops_earlier) return drop_earlier_input();
-    return {};
-}
-
 void drop_input_so_far() {
     drop_pending_input();
     flush_events();

@@ -56,11 +56,6 @@ struct EarlierInput {
 // Shows the screen, then drops every key and press on its way: whatever the user did before seeing
 // what stands there now. Remembers the last press.
 EarlierInput drop_earlier_input();
-// What an entry that starts with `first` must not take for its answer: what came before it, dropped
-// as `drop_earlier_input` drops it, when it starts with nothing and `drops_earlier`; the end of a
-// double click on `first` when that is a press. What follows a first key was typed after it, and
-// is kept.
-EarlierInput input_before_entry(const Event& first, bool drops_earlier);
 // Drops every key and press on its way, without showing the screen first: what comes once it shows
 // is kept, however quick.
 void drop_input_so_far();
