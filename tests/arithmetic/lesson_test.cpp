@@ -732,14 +732,18 @@ TEST_F(Lesson, TheCalculatorWorksOutFreeExpressionsAndDividesAsAtSchool) {
         {"5/0=", "5/0=", "Division par zéro impossible !"},
         {"0/0=", "0/0=", "Résultat indéterminé !"},
         {"-999999*9999999*9=", "-999999*9999999*9=-89999901000009"},
-        // Two whole numbers divide as at school; any other quotient is exact.
+        // Numbers written without a comma divide as at school; any other quotient is exact, even
+        // where its terms come to whole values.
         {"7/2=", "7/2=3"},
         {"1/3=", "1/3=0"},
         {"10/4*2=", "10/4*2=4"},
         {"7,5/2=", "7,5/2=3,75"},
         {"2,1/3=", "2,1/3=0,7"},
         {"7/0,5=", "7/0,5=14"},
-        {"(7,5-0,5)/2=", "(7,5-0,5)/2=3"},
+        {"(7,5-0,5)/2=", "(7,5-0,5)/2=3,5"},
+        {"5,0/3=", "5,0/3=1,6666666666..."},
+        {"(1,5+1,5)/2=", "(1,5+1,5)/2=1,5"},
+        {"2,5*2/4=", "2,5*2/4=1,25"},
         // Digits that the line cannot hold are left out, and it says so.
         {"1/0,3=", "1/0,3=3,3333333333..."},
         {"-2/0,3=", "-2/0,3=-6,666666666..."},
