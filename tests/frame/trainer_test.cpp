@@ -17,7 +17,7 @@ class Frame : public testing::Test {
 protected:
     void SetUp() override {
         install_first_desks();
-        write_file(program_folder() / "suite", {});
+        write_program(program_folder() / "suite");
     }
 
     static void trainer() {
@@ -60,7 +60,7 @@ TEST_F(Frame, TheNextProgramIsTheOneBesideTheTrainerWhateverFolderThePupilsListe
     create_directory(program_folder() / "classe");
     for (const char* folder : {".", "classe"}) {
         for (const char* program : {"suite", "savu"}) {
-            write_file(program_folder() / folder / program, {});
+            write_program(program_folder() / folder / program);
         }
     }
     const auto network = [](const std::function<Trainer()>& make, const std::string& next) {
