@@ -117,6 +117,43 @@ TEST_F(Frame, ADeskWithNoQuestionStartsNoLessonInEitherTrainer) {
     }
 }
 
+// Every help line of the menu bar, as the arrows walk the items: the help line is the last row.
+Text menu_help_lines(Session& session) {
+    constexpr int MENU_COUNT = 5;
+    constexpr int MOST_ITEMS = 16;
+    Text seen;
+    session.press(Key::f10);
+    for (int menu = 0; menu < MENU_COUNT; ++menu) {
+        for (int item = 0; item < MOST_ITEMS; ++item) {
+            seen += row_text(SCREEN_ROWS) + "|";
+            session.press(Key::down);
+        }
+        session.press(Key::right);
+    }
+    session.press(Key::escape);
+    return seen;
+}
+
+TEST_F(Frame, TheMenusHelpLinesSayWhatTheirItemsDo) {
+    const struct {
+        Trainer (*make)();
+        const char* help;
+    } cases[] = {
+        {vask::make_trainer, "Choix du quotient et du diviseur de la division."},
+        {tolba::make_trainer, "Demande d'écrire en lettres un nombre écrit en chiffres."},
+    };
+    for (const auto& [make, help] : cases) {
+        in_own_process([make = make, help = help] {
+            Session session([make] { run_trainer(make()); });
+            session.press(Key::enter);
+            program_hooks().status_line_on = [] { return true; };
+            const Text seen = menu_help_lines(session);
+            EXPECT_TRUE(seen.contains(help)) << seen;
+            EXPECT_FALSE(seen.contains(" .")) << seen;
+        });
+    }
+}
+
 TEST_F(Frame, AShortcutOfAnItemThatIsOffKeepsNoKeyFromTheNext) {
     Session session(trainer);
     session.press(Key::enter);
