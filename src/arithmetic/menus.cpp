@@ -60,7 +60,7 @@ Menu level_menu() {
             {{"Addition", "Choix des termes de l'addition."},
              {"Soustraction", "Choix des termes de la soustraction."},
              {"Multiplication", "Choix des facteurs de la multiplication."},
-             {"Division", "Choix du dividende et du diviseur de la division."},
+             {"Division", "Choix du quotient et du diviseur de la division."},
              {},
              {"Expression", "Choix du niveau de complexité de l'expression."}}};
 }

@@ -1,6 +1,7 @@
 #include "launcher/launcher.h"
 
 #include <optional>
+#include <string>
 
 #include "launcher/screen_layout.h"
 #include "platform/graphics.h"
@@ -99,6 +100,16 @@ int choose_launcher_entry() {
     }
 }
 
+// On the error output, since the screen is shut by then.
+void report_trainer_not_started(const std::string& trainer) {
+    const Path& folder = program().program_dir;
+    const Path found = find_program(folder, trainer);
+    const std::string why =
+        found.empty() ? Path(trainer).stem().string() + " introuvable dans " + folder.string()
+                      : found.string() + " ne peut pas être lancé";
+    write_error_line(executable_name() + " : " + why);
+}
+
 }  // namespace
 
 void run_launcher(const LinkedFonts& fonts) {
@@ -112,6 +123,8 @@ void run_launcher(const LinkedFonts& fonts) {
         poll_pause();  // lets the choice be seen
         shut_down_screen();
         start_program_instead(program().program_dir, trainer);
+        report_trainer_not_started(trainer);
+        leave_program(ExitCode::no_program);
     }
     leave_program(ExitCode::ok);
 }

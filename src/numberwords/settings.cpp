@@ -21,7 +21,7 @@ constexpr std::array SETTINGS_ROWS{
     choice_row(" Classes en couleur",
         " Mille, million, milliard sont d'une couleur différente dès le 2e essai.", CHOICE_YES),
     choice_row(" Point de séparation des classes",
-        " Un point de séparation matérialise les classes sur l'écran de la vaskulette.", CHOICE_NO),
+        " Un point de séparation matérialise les classes sur l'écran de la calculette.", CHOICE_NO),
     choice_row(" Prise en compte du 'et'",
         " L'absence (ou la présence) du 'et' est-elle considérée comme une faute ?", CHOICE_NO),
     choice_row(" Prise en compte des '-'",

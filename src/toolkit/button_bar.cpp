@@ -73,7 +73,7 @@ void draw_button_bar(const ButtonBar& bar) {
     draw_buttons(bar, Current::action);
 }
 
-void run_button_bar(const ButtonBar& bar, const std::function<bool()>& act) {
+void run_button_bar(const ButtonBar& bar, const std::function<void()>& act) {
     set_port_write_mode(gfx::WriteMode::copy);
     Current current = Current::action;
     Event event;
@@ -81,8 +81,9 @@ void run_button_bar(const ButtonBar& bar, const std::function<bool()>& act) {
         get_event_shortcuts(event);
         if (acts(bar, event, current)) {
             draw_bar_button(bar.action, LOW_CLICK_HERTZ, true, current == Current::action);
-            // What is done need not be done again: Enter now goes on.
-            if (act()) current = Current::leave;
+            // What is done, or cannot be done, need not be tried again: Enter now goes on.
+            act();
+            current = Current::leave;
             draw_buttons(bar, current);
         } else if (leaves(bar, event, current)) {
             break;

@@ -22,8 +22,9 @@ struct ButtonBar {
 // The first button is the current one.
 void draw_button_bar(const ButtonBar& bar);
 // Calls `act` for I, a press on the first button, or Enter while it is the current one, until the
-// bar is left. When `act` answers that it has done its work, the second button becomes current, so
-// that Enter goes on. The arrows move from one button to the other, and C goes to the second.
-void run_button_bar(const ButtonBar& bar, const std::function<bool()>& act);
+// bar is left. Once `act` has run, whether it worked or said why not, the second button becomes
+// current, so that Enter goes on. The arrows move from one button to the other, and C goes to the
+// second.
+void run_button_bar(const ButtonBar& bar, const std::function<void()>& act);
 
 }  // namespace brindolet

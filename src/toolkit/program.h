@@ -12,7 +12,7 @@
 
 namespace brindolet {
 
-enum class ExitCode { ok = 0, no_graphics = 1, no_mouse = 2, no_font = 4 };
+enum class ExitCode { ok = 0, no_graphics = 1, no_mouse = 2, no_font = 4, no_program = 8 };
 
 struct ProgramState {
     int shared_mode_arg = 1;  // the number of stations; more than one share their desks

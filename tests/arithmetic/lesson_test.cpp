@@ -107,7 +107,7 @@ TEST_F(Lesson, AMissedQuestionIsCorrectedAskedAgainReviewedAndPrinted) {
     pupil.go_on();
     test::world().printer_accepts_jobs = true;
     test::world().printed.clear();
-    pupil.press(Key::enter);
+    pupil.type("i");
     EXPECT_TRUE(test::world().printed.ends_with("\r\n" + as_printed(corrected) + " (2), " +
                                                 as_printed(last_corrected) + " (1), \r\n"))
         << test::world().printed;
@@ -119,27 +119,45 @@ TEST_F(Lesson, AMissedQuestionIsCorrectedAskedAgainReviewedAndPrinted) {
     EXPECT_EQ(only_result().wrong_answers, 3);
 }
 
+// Whether the print works or fails, it is tried once, and the next Enter goes on to the mark.
 TEST_F(Lesson, EnterPrintsTheReviewSheetOnceAndThenGoesOn) {
-    Pupil pupil;
-    set({{QUESTION_COUNT, 1}, {INSISTENCE, 1}});
-    ask_only_seven_times_eight();
-    pupil.start_exercise("Léo");
-    pupil.answer("0");
-    pupil.go_on();
-    ASSERT_SHOWS("IMPRIME");
+    const struct {
+        bool printer_ready;
+        bool printer_accepts_jobs;
+        const char* message;
+    } cases[] = {
+        {true, true, nullptr},
+        {false, true, "Pas d'imprimante !"},
+        {true, false, "L'imprimante ne fonctionne pas !"},
+    };
+    for (const auto& [ready, accepts_jobs, message] : cases) {
+        test::in_own_process([&] {
+            Pupil pupil;
+            set({{QUESTION_COUNT, 1}, {INSISTENCE, 1}});
+            ask_only_seven_times_eight();
+            pupil.start_exercise("Léo");
+            pupil.answer("0");
+            pupil.go_on();
+            ASSERT_SHOWS("IMPRIME");
 
-    test::world().printer_accepts_jobs = false;
-    pupil.press(Key::enter);
-    ASSERT_SHOWS("L'imprimante ne fonctionne pas !");
-    pupil.go_on();
-    test::world().printer_accepts_jobs = true;
-    pupil.press(Key::enter);
-    pupil.press(Key::enter);
-    EXPECT_SHOWS("0 sur 20");
-    const std::string& printed = test::world().printed;
-    const std::string date = format_today_french().to_utf8();
-    ASSERT_NE(printed.find(date), std::string::npos);
-    EXPECT_EQ(printed.find(date), printed.rfind(date)) << printed;
+            test::world().printer_ready = ready;
+            test::world().printer_accepts_jobs = accepts_jobs;
+            pupil.press(Key::enter);
+            if (message != nullptr) {
+                ASSERT_SHOWS(message);
+                pupil.go_on();
+                // One message says it all.
+                EXPECT_FALSE(test::shows("L'imprimante ne fonctionne pas !")) << message;
+                EXPECT_SHOWS("IMPRIME");
+            }
+            pupil.press(Key::enter);
+            EXPECT_SHOWS("0 sur 20");
+            const std::string& printed = test::world().printed;
+            const std::string date = format_today_french().to_utf8();
+            EXPECT_EQ(printed.find(date) != std::string::npos, message == nullptr) << printed;
+            EXPECT_EQ(printed.find(date), printed.rfind(date)) << printed;
+        });
+    }
 }
 
 TEST_F(Lesson, LearningModeExplainsAndComesBackToWhatWasMissed) {
@@ -860,14 +878,18 @@ TEST_F(Lesson, TheCalculatorWorksOutFreeExpressionsAndDividesAsAtSchool) {
         {"5/0=", "5/0=", "Division par zéro impossible !"},
         {"0/0=", "0/0=", "Résultat indéterminé !"},
         {"-999999*9999999*9=", "-999999*9999999*9=-89999901000009"},
-        // Two whole numbers divide as at school; any other quotient is exact.
+        // Numbers written without a comma divide as at school; any other quotient is exact, even
+        // where its terms come to whole values.
         {"7/2=", "7/2=3"},
         {"1/3=", "1/3=0"},
         {"10/4*2=", "10/4*2=4"},
         {"7,5/2=", "7,5/2=3,75"},
         {"2,1/3=", "2,1/3=0,7"},
         {"7/0,5=", "7/0,5=14"},
-        {"(7,5-0,5)/2=", "(7,5-0,5)/2=3"},
+        {"(7,5-0,5)/2=", "(7,5-0,5)/2=3,5"},
+        {"5,0/3=", "5,0/3=1,6666666666..."},
+        {"(1,5+1,5)/2=", "(1,5+1,5)/2=1,5"},
+        {"2,5*2/4=", "2,5*2/4=1,25"},
         // Digits that the line cannot hold are left out, and it says so.
         {"1/0,3=", "1/0,3=3,3333333333..."},
         {"-2/0,3=", "-2/0,3=-6,666666666..."},

@@ -146,9 +146,52 @@ TEST(SelectorKeys, EditTheNameAndScrollBeforeTheyLeaveThePage) {
     EXPECT_EQ(state.first_visible, 7);
     EXPECT_EQ(after({Key::up}), "A7.ZEP");
     EXPECT_EQ(after({Key::home, Key::tab}, "B"), "B7.ZEP");
-    EXPECT_EQ(after({Key::del, Key::insert}, "23456789"), "B23456789.ZE");
-    EXPECT_EQ(after({Key::end, Key::right, Key::left, Key::backspace}), "B23456789.E");
+    EXPECT_EQ(after({Key::del, Key::insert}, "23456789"), "B2345678.ZEP");
+    EXPECT_EQ(after({Key::end, Key::right, Key::left, Key::backspace}), "B2345678.ZP");
     EXPECT_EQ(after({Key::page_up, Key::down, Key::down, Key::down}, "N"), "N");
+}
+
+// As the new-name line shows it, "--------.---": a letter that would not fit is refused, so that
+// the name in the field is the name saved.
+TEST(SelectorKeys, TheNameFieldTakesEightCharactersADotAndThree) {
+    const struct {
+        std::vector<Key> keys;
+        const char* typed;
+        const char* field;
+    } cases[] = {
+        {{}, "MONBUREAU", "MONBUREA"},
+        {{}, "CM2DUBOURG.ZEP", "CM2DUBOU.ZEP"},
+        {{}, "CM2.ZEPX", "CM2.ZEP"},
+        {{}, "CM2..", "CM2."},
+        {{Key::home, Key::insert}, "MON", "MODEFAUT.ZEP"},
+        {{Key::home}, "CM2DUBOURG", "CM2DUB.ZEP"},
+    };
+    start_desk();
+    for (const auto& [keys, typed, field] : cases) {
+        FileSelectorState state = state_in_folder(SelectorMode::save);
+        if (keys.empty()) state.name_field.set_text("");
+        for (const Key key : keys) apply_selector_key(state, key_word(key));
+        for (const char character : Text(typed)) apply_selector_key(state, key_word(character));
+        EXPECT_EQ(state.name_field.text, field) << typed;
+    }
+}
+
+TEST(FileSelector, ANameTypedTooLongIsSavedAsTheFieldShowsItInEveryTrainer) {
+    for (const auto make_format : {vask::make_desk_format, tolba::make_desk_format,
+                                   tolba::make_single_station_desk_format}) {
+        in_own_process([make_format] {
+            start_desk(make_format());
+            const Text extension = desk_format().extension;
+            Call<bool> save = selector(SelectorMode::save);
+            enter_name(save, "MONBUREAU");
+            ASSERT_SHOWS("Voulez-vous recopier DEFAUT." + extension + " dans MONBUREA." +
+                         extension + " (O/N) ?");
+            save.click(*find_text("CONFIRMER"));
+            EXPECT_EQ(save.answer(), true);
+            EXPECT_EQ(desk().name, "MONBUREA." + extension);
+            EXPECT_TRUE(exists(in_folder(("MONBUREA." + extension).to_utf8())));
+        });
+    }
 }
 
 TEST(FileSelector, SavesACopyUnderATypedName) {

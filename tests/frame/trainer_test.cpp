@@ -17,7 +17,7 @@ class Frame : public testing::Test {
 protected:
     void SetUp() override {
         install_first_desks();
-        write_file(program_folder() / "suite", {});
+        write_program(program_folder() / "suite");
     }
 
     static void trainer() {
@@ -60,7 +60,7 @@ TEST_F(Frame, TheNextProgramIsTheOneBesideTheTrainerWhateverFolderThePupilsListe
     create_directory(program_folder() / "classe");
     for (const char* folder : {".", "classe"}) {
         for (const char* program : {"suite", "savu"}) {
-            write_file(program_folder() / folder / program, {});
+            write_program(program_folder() / folder / program);
         }
     }
     const auto network = [](const std::function<Trainer()>& make, const std::string& next) {
@@ -113,6 +113,43 @@ TEST_F(Frame, ADeskWithNoQuestionStartsNoLessonInEitherTrainer) {
             ASSERT_SHOWS("Paramètre 'Nombre de questions' nul !");
             session.press(Key::enter);
             EXPECT_TRUE(desk().results.stored.empty());
+        });
+    }
+}
+
+// Every help line of the menu bar, as the arrows walk the items: the help line is the last row.
+Text menu_help_lines(Session& session) {
+    constexpr int MENU_COUNT = 5;
+    constexpr int MOST_ITEMS = 16;
+    Text seen;
+    session.press(Key::f10);
+    for (int menu = 0; menu < MENU_COUNT; ++menu) {
+        for (int item = 0; item < MOST_ITEMS; ++item) {
+            seen += row_text(SCREEN_ROWS) + "|";
+            session.press(Key::down);
+        }
+        session.press(Key::right);
+    }
+    session.press(Key::escape);
+    return seen;
+}
+
+TEST_F(Frame, TheMenusHelpLinesSayWhatTheirItemsDo) {
+    const struct {
+        Trainer (*make)();
+        const char* help;
+    } cases[] = {
+        {vask::make_trainer, "Choix du quotient et du diviseur de la division."},
+        {tolba::make_trainer, "Demande d'écrire en lettres un nombre écrit en chiffres."},
+    };
+    for (const auto& [make, help] : cases) {
+        in_own_process([make = make, help = help] {
+            Session session([make] { run_trainer(make()); });
+            session.press(Key::enter);
+            program_hooks().status_line_on = [] { return true; };
+            const Text seen = menu_help_lines(session);
+            EXPECT_TRUE(seen.contains(help)) << seen;
+            EXPECT_FALSE(seen.contains(" .")) << seen;
         });
     }
 }

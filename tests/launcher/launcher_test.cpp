@@ -8,7 +8,7 @@ namespace {
 
 class Launcher : public testing::Test {
     void SetUp() override {
-        for (const char* trainer : {"vask", "tolba"}) write_file(program_folder() / trainer, {});
+        for (const char* trainer : {"vask", "tolba"}) write_program(program_folder() / trainer);
     }
 };
 
@@ -48,7 +48,6 @@ TEST_F(Launcher, EachChoiceStartsItsTrainerOrEnds) {
          "tolba"},
         {[](Session& s) { s.type("3"); }, ""},
         {[](Session& s) { s.close_window(); }, ""},
-        {[](Session& s) { remove_file(program_folder() / "tolba"), s.type("2"); }, ""},
     };
     for (const auto& [choose, started] : cases) {
         in_own_process([&choose = choose, &started = started] {
@@ -56,6 +55,35 @@ TEST_F(Launcher, EachChoiceStartsItsTrainerOrEnds) {
             choose(session);
             EXPECT_EQ(world().next_program.value_or("").filename(), started);
             EXPECT_EQ(world().exit_code, started.empty() ? std::optional(0) : std::nullopt);
+            EXPECT_EQ(world().errors, "");
+        });
+    }
+}
+
+TEST_F(Launcher, ATrainerThatCannotStartIsNamedAndTheLauncherFails) {
+    const struct {
+        const char* trainer;
+        const char* key;
+        std::function<void(const Path&)> spoil;
+        const char* reason;
+    } cases[] = {
+        {"tolba", "2", [](const Path& file) { remove_file(file); }, "introuvable"},
+        {"vask", "1",
+         [](const Path& file) {
+             std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+         },
+         "ne peut pas être lancé"},
+    };
+    for (const auto& [trainer, key, spoil, reason] : cases) {
+        in_own_process([&] {
+            spoil(program_folder() / trainer);
+            Session session(launcher_program);
+            session.type(key);
+            EXPECT_EQ(world().next_program, std::nullopt);
+            EXPECT_NE(world().exit_code.value_or(0), 0);
+            EXPECT_NE(world().errors.find(trainer), std::string::npos) << world().errors;
+            EXPECT_NE(world().errors.find(reason), std::string::npos) << world().errors;
+            EXPECT_EQ(std::ranges::count(world().errors, '\n'), 1) << world().errors;
         });
     }
 }

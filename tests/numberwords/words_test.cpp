@@ -210,14 +210,16 @@ TEST(Words, TheBoardWritesPluralsAndTheFinalDot) {
     const std::vector<std::pair<std::int64_t, std::string>> cases{
         {0, "zéro."},
         {180, "cent quatre-vingts."},
-        {200, "deux cents ."},
-        {80'000, "quatre-vingt mille ."},
-        {101'000, "cent un mille ."},
-        {200'000, "deux cent mille ."},
-        {1'001'000, "un million mille ."},
+        {9'000, "neuf mille."},
+        {9'800, "neuf mille huit cents."},
+        {200, "deux cents."},
+        {80'000, "quatre-vingt mille."},
+        {101'000, "cent un mille."},
+        {200'000, "deux cent mille."},
+        {1'001'000, "un million mille."},
         {21'000'071, "vingt et un millions soixante et onze."},
-        {80'000'000, "quatre-vingts millions ."},
-        {200'300'000, "deux cents millions trois cent mille ."},
+        {80'000'000, "quatre-vingts millions."},
+        {200'300'000, "deux cents millions trois cent mille."},
         {1'001'000'091, "un milliard un million quatre-vingt-onze."},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(number_words_text(number), text);

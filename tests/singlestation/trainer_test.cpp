@@ -10,8 +10,7 @@ using namespace test;
 
 TEST(SingleStation, KeepsALessonInItsOwnResultsFileAndReturnsToTheLauncher) {
     install_first_desks();
-    write_file(program_folder() / "savu", {});
-    std::filesystem::permissions(program_folder() / "savu", std::filesystem::perms::owner_all);
+    write_program(program_folder() / "savu");
     Session session([] { run_trainer(make_single_station_trainer()); });
     NumberPupil pupil(session);
     pupil.pass_title();

@@ -1,5 +1,7 @@
 #include "support/scripted_host.h"
 
+#include <unistd.h>
+
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -208,8 +210,9 @@ void write_error_line(std::string_view utf8) {
     (test::world().errors += utf8) += '\n';
 }
 
+// Fails as the system would, for a file that is not there or that may not be run.
 void replace_process(const Path& program) {
-    if (!is_regular_file(program)) return;
+    if (!is_regular_file(program) || access(program.c_str(), X_OK) != 0) return;
     test::world().next_program = program;
     finish_program();
 }

@@ -72,6 +72,13 @@ void write_file(const Path& path, ByteView content) {
     std::ranges::copy(content, std::ostreambuf_iterator<char>(file));
 }
 
+void write_program(const Path& path) {
+    write_file(path, {});
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_all | perms::group_read | perms::group_exec |
+                                           perms::others_read | perms::others_exec);
+}
+
 long from_environment(const char* name, long otherwise) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::atol(value) : otherwise;

@@ -56,6 +56,8 @@ void install_first_desks();
 
 Bytes read_file(const Path& path);
 void write_file(const Path& path, ByteView content);
+// An empty file that anyone may start, in the place of the program that is running.
+void write_program(const Path& path);
 
 // A number that makes a long test longer, such as BRINDOLET_MONKEY_EVENTS; `otherwise` when unset.
 long from_environment(const char* name, long otherwise);

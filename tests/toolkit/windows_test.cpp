@@ -141,16 +141,10 @@ TEST_F(Windows, AQuestionOrAMessageAnswersOnlyWhatCameAfterIt) {
     }
 }
 
-TEST_F(Windows, TheButtonBarActsUntilItIsLeftAndOffersToLeaveOnceItsWorkIsDone) {
+TEST_F(Windows, TheButtonBarActsUntilItIsLeftAndOffersToLeaveOnceItHasActed) {
     const ButtonBar bar{{{100, 200, 200, 230}, "IMPRIME"}, {{220, 200, 320, 230}, "SUITE"}};
     int acted = 0;
-    bool done = false;
-    const auto run = [&] {
-        run_button_bar(bar, [&] {
-            ++acted;
-            return done;
-        });
-    };
+    const auto run = [&] { run_button_bar(bar, [&] { ++acted; }); };
     in_own_process([&] {
         Session session(run);
         session.click({5, 400}, RIGHT_BUTTON);
@@ -158,19 +152,17 @@ TEST_F(Windows, TheButtonBarActsUntilItIsLeftAndOffersToLeaveOnceItsWorkIsDone) 
     });
 
     Session session(run);
-    session.type("\r\ri");
+    session.type("\ri");
     session.click({150, 210});
     session.click({5, 400});
-    EXPECT_EQ(acted, 4);
-    done = true;
-    session.type("\r");
+    EXPECT_EQ(acted, 3);
     session.press(Key::left);
     session.type("\r");
     session.press(Key::right);
     session.type("c");
     EXPECT_FALSE(session.ended());
     session.type("\r");
-    EXPECT_EQ(acted, 6);
+    EXPECT_EQ(acted, 4);
     EXPECT_TRUE(session.ended());
 }
 

@@ -27,6 +27,22 @@ test_tolba_returns_to_the_launcher() {
     expect_exit 0
 }
 
+test_launcher_names_the_trainer_that_it_cannot_start() {
+    install_package single single
+    start_desktop
+    chmod a-x single/vask
+    rm single/tolba
+    local key
+    for key in 1 2; do
+        start single/savu 2>>said
+        wait_until shows_launcher
+        xdotool key $key
+        expect_exit 8
+    done
+    expect_equal "$(<said)" "savu : $(realpath single)/vask ne peut pas être lancé
+savu : tolba introuvable dans $(realpath single)"
+}
+
 test_network_trainers_start_their_third_argument() {
     start_desktop
     local name

@@ -163,14 +163,14 @@ std::vector<std::string> printed_lines(const Missed& missed) {
     return lines;
 }
 
-// False, after a message, when nothing could be printed.
-bool print_missed_questions(const Missed& missed) {
+// With one message when nothing could be printed: the printer's own, or the refused job's.
+void print_missed_questions(const Missed& missed) {
     show_help_line("Mode IMPRESSION");
     set_mouse_shape(PointerShape::hourglass);
-    const bool printed = check_printer() && print_lines(printed_lines(missed));
+    const bool ready = check_printer();
+    const bool printed = ready && print_lines(printed_lines(missed));
     set_mouse_shape(PointerShape::arrow);
-    if (!printed) message_box("L'imprimante ne fonctionne pas !");
-    return printed;
+    if (ready && !printed) message_box("L'imprimante ne fonctionne pas !");
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ void show_exercise_review(std::span<const Question> questions) {
     const PixelRect bar_column{box.right - 80, box.top + 10, box.right - 10, box.bottom - 40};
     draw_list(missed, sheet, bar_column);
     run_button_bar(draw_buttons(cells, bar_column.bottom + 8),
-                   [&] { return print_missed_questions(missed); });
+                   [&] { print_missed_questions(missed); });
 }
 
 }  // namespace brindolet::vask

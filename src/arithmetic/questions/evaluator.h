@@ -14,8 +14,9 @@ struct EvaluationMode {
     bool positive_answers = false;
     // Otherwise a quotient is rounded down: 7/2 is 3.
     bool exact_division = false;
-    // The calculator's: a quotient of two whole numbers is rounded down, as at school, and any
-    // other is exact. One whose digits never end is cut, and must be the value of the whole text.
+    // The calculator's: a quotient is rounded down, as at school, where both of its terms come
+    // from numbers written without a comma alone (10/4*2 is 4), and any other is exact (5,0/3 is
+    // not 1). One whose digits never end is cut, and must be the value of the whole text.
     bool school_division = false;
 };
 

@@ -42,6 +42,14 @@ Text results_file_name(const Text& desk_name, const DeskFormat& format) {
     return upper_case(stem) + format.results_extension;
 }
 
+bool fits_desk_name_field(const Text& typed) {
+    const std::size_t dot = typed.bytes().find('.');
+    if (dot == Text::NPOS) return typed.length() <= MAX_BASE;
+    const Text extension = typed.from(static_cast<int>(dot) + 1);
+    return static_cast<int>(dot) <= MAX_BASE && extension.length() <= MAX_EXTENSION &&
+           !extension.contains(".");
+}
+
 bool is_valid_desk_name(const Text& name, const DeskFormat& format) {
     const auto [base, extension] = split_file_name(name);
     return !base.empty() && is_name_part(base, MAX_BASE) &&

@@ -21,6 +21,10 @@ Text complete_desk_name(const Text& typed, const DeskFormat& format);
 // The last three characters, whatever they are, give way to the results extension.
 Text results_file_name(const Text& desk_name, const DeskFormat& format);
 
+// Whether a name being typed has the room of the 8.3 form: at most eight characters before its
+// dot, and three after it. What the other characters are is left to `is_valid_desk_name`.
+bool fits_desk_name_field(const Text& typed);
+
 // Whether `name` has the 8.3 form, which leaves no room for a path, and is not that of its own
 // results file.
 bool is_valid_desk_name(const Text& name, const DeskFormat& format);

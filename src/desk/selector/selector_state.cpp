@@ -8,8 +8,16 @@
 namespace brindolet {
 namespace {
 
-void type_character(LineEdit& field, char character, bool insert) {
-    field.store(character, insert);
+// A character that would leave the name field longer than an 8.3 name is refused, as the end of a
+// field refuses one, so that the name in the field is the one saved.
+void type_character(FileSelectorState& state, char character) {
+    LineEdit& field = state.focused_field();
+    const LineEdit before = field;
+    field.store(character, state.insert_mode);
+    if (!state.in_directory_line && !fits_desk_name_field(field.text)) {
+        field = before;
+        return;
+    }
     if (field.caret < field.width - 1) field.move_caret(field.caret + 1);
 }
 
@@ -122,9 +130,7 @@ void apply_selector_key(FileSelectorState& state, KeyWord word) {
             move_selection(state, key == Key::up ? -1 : 1);
             break;
         default:
-            if (is_printable(character_of(word))) {
-                type_character(field, character_of(word), state.insert_mode);
-            }
+            if (is_printable(character_of(word))) type_character(state, character_of(word));
     }
 }
 

@@ -59,7 +59,7 @@ void draw_words(const std::vector<PlacedWord>& words, WordColours colours) {
 void draw_number_words(std::int64_t number, PixelRect area, int line, WordColours colours) {
     const WordList words = digits_to_words(number);
     const WrapFrame frame{area, BOARD_MARGIN, line, message_line_height()};
-    draw_words(place_words(words, final_dot(words), frame, Links::need_room), colours);
+    draw_words(place_words(words, FINAL_DOT, frame, Links::need_room), colours);
 }
 
 bool fits_on_slate(const WordList& words) {

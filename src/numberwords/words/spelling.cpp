@@ -48,10 +48,6 @@ WordList digits_to_words(std::int64_t number) {
     return words;
 }
 
-Text final_dot(const WordList& words) {
-    return words.back().value >= HUNDRED ? " ." : ".";
-}
-
 Text number_words_text(std::int64_t number) {
     const WordList words = digits_to_words(number);
     Text text;
@@ -59,7 +55,7 @@ Text number_words_text(std::int64_t number) {
         if (i > 0 && words[i - 1].link != WordLink::hyphen) text += ' ';
         text += word_text(words, i) + link_text(words[i].link);
     }
-    return text + final_dot(words);
+    return text + FINAL_DOT;
 }
 
 Text format_digit_classes(const Text& digits) {

@@ -13,8 +13,8 @@ constexpr std::int64_t LARGEST_NUMBER = 999'999'999'999;
 // The words, with their links, of a number from 0 to `LARGEST_NUMBER`.
 WordList digits_to_words(std::int64_t number);
 
-// The dot that ends a number on the board. After a class word it stands apart: "cent un.", "cent ."
-Text final_dot(const WordList& words);
+// The full stop that ends a number on the board, right after its last word: "cent un.", "cent."
+constexpr const char* FINAL_DOT = ".";
 
 // Those words as one text, with their links and that dot.
 Text number_words_text(std::int64_t number);
