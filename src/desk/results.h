@@ -39,7 +39,8 @@ struct ResultsList {
 };
 
 // Ranks the working result among the stored ones and gives its place. When the list already holds
-// `results_kept` results, the one that ranks last is dropped.
+// `results_kept` results, the one that ranks last is dropped: the new one itself, whose place is
+// then past the end.
 int insert_new_result(ResultsList& results, int results_kept);
 // One more than the highest stored number.
 int next_exercise_number(const ResultsList& results);
