@@ -53,7 +53,8 @@ void remove_result(Results& results, int index);
 
 // Whether two records tell of one and the same exercise, whatever their places.
 bool same_result(const ResultRecord& one, const ResultRecord& other);
-// The results of a file, joined by those of a station that the file lacks, and ranked.
-Results merge_results_snapshot(Results from_file, const Results& snapshot);
+// The results of a file, joined by those of a station that the file lacks, ranked, and cut to the
+// best `kept`.
+Results merge_results_snapshot(Results from_file, const Results& snapshot, int kept = MAX_RESULTS);
 
 }  // namespace brindolet

@@ -9,6 +9,7 @@
 
 #include "arithmetic/trainer.h"
 #include "desk/desk_fixture.h"
+#include "desk/files/desk_names.h"
 #include "desk/files/file_images.h"
 #include "numberwords/trainer.h"
 #include "singlestation/trainer.h"
@@ -482,7 +483,9 @@ TEST(SharedDesk, StationsReadADeskTogetherButWriteItAlone) {
     _exit(prompt.answer() == true && !desk().modified ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+// With room for every result.
 void save_at_once(int stations) {
+    set_parameter(parameter::RESULTS_KEPT, MAX_RESULTS);
     std::array<int, 2> gate{};
     ASSERT_EQ(pipe(gate.data()), 0);
     for (int number = 0; number < stations; ++number) {
@@ -520,6 +523,73 @@ TEST(SharedDesk, TwentyFiveStationsSaveTheFirstResultsOfADeskAtOnce) {
     save_at_once(STATIONS);
     EXPECT_EQ(names_in_file("CM2.RZE").size(), 2U + STATIONS);
     EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CM2.ZEP");
+}
+
+// Each station ends three exercises, as a lesson ranks them, and saves after each; all at once.
+constexpr int ROUNDS = 3;
+
+ResultRecord result_of_round(int rank) {
+    return make_result("P" + std::to_string(rank), 0.25F * static_cast<float>(rank) + 0.01F);
+}
+
+bool play_rounds(int number) {
+    bool saved = true;
+    for (int round = 0; round < ROUNDS; ++round) {
+        desk().results.working = result_of_round(number * ROUNDS + round);
+        insert_new_result(desk().results, desk().parameters.value(parameter::RESULTS_KEPT));
+        desk().modified = true;
+        saved = ask_save_modified_desk() && saved;
+    }
+    return saved;
+}
+
+void save_rounds_at_once(int stations) {
+    std::array<int, 2> gate{};
+    ASSERT_EQ(pipe(gate.data()), 0);
+    for (int number = 0; number < stations; ++number) {
+        if (fork() != 0) continue;
+        close(gate[1]);
+        char unused = 0;
+        if (read(gate[0], &unused, 1) != 0) _exit(EXIT_FAILURE);
+        Call<bool> rounds([number] { return play_rounds(number); });
+        while (!rounds.ended()) answer_yes(rounds);
+        _exit(rounds.answer() == true ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(gate[1]);
+    for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
+}
+
+// Beside a file that holds a few results, and one that holds more than the limit, as an older one
+// may.
+TEST(SharedDesk, TwentyFiveStationsKeepTheBestResultsOfTheWholeClassAtTheLimit) {
+    constexpr int STATIONS = 25;
+    using MakeFormat = DeskFormat (*)();
+    for (const auto& [format, stored] : {std::pair<MakeFormat, int>{vask::make_desk_format, 2},
+                                         {vask::make_desk_format, 30},
+                                         {tolba::make_desk_format, 2},
+                                         {tolba::make_desk_format, 30}}) {
+        reset_program_folder();
+        in_own_process([&] {
+            start_desk(format(), STATIONS);
+            const Text name = "CM2." + desk_format().extension;
+            const Results older = ranked_results(stored);
+            write_desk(name.to_utf8(), older);
+            ASSERT_TRUE(load_desk_file(program_folder(), name));
+            const int kept = desk().parameters.value(parameter::RESULTS_KEPT);
+            ASSERT_EQ(kept, 25);
+
+            save_rounds_at_once(STATIONS);
+            Results all = older;
+            for (int rank = 0; rank < STATIONS * ROUNDS; ++rank) {
+                all.push_back(result_of_round(rank));
+            }
+            std::ranges::stable_sort(all, std::greater{}, &ResultRecord::mark);
+            all.resize(kept);
+            EXPECT_EQ(names_in_file(results_file_name(name, desk_format()).to_utf8()),
+                      names_of(all))
+                << name;
+        });
+    }
 }
 
 // --- A folder that may only be read ---

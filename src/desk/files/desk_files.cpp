@@ -84,13 +84,19 @@ void take_results_from(const File& file) {
     desk().results_unread = !results && file.error() != OpenError::missing;
 }
 
+// Beside the other stations, the limit holds for the whole class: the best results of all are kept.
+Results merge_with_memory(Results on_disk) {
+    return merge_results_snapshot(std::move(on_disk), desk().results.stored,
+                                  desk().parameters.value(parameter::RESULTS_KEPT));
+}
+
 // What is on disk is read first in every mode, under the lock that the write has too.
 bool rewrite_results(File& file, bool merge) {
     std::optional<Results> on_disk = read_results_file(file);
     if (!on_disk) return false;
 
     Results& stored = desk().results.stored;
-    Results results = merge ? merge_results_snapshot(std::move(*on_disk), stored) : stored;
+    Results results = merge ? merge_with_memory(std::move(*on_disk)) : stored;
     if (!write_results_file(file, results)) return false;
     stored = std::move(results);
     return true;
@@ -236,7 +242,7 @@ HeldResultsFile::HeldResultsFile()
     : file_(open_once(results_path(desk().home_dir, desk().name), Access::read_write_create)) {
     std::optional<Results> on_disk = read_results_file(file_);
     if (!on_disk) return;
-    desk().results.stored = merge_results_snapshot(std::move(*on_disk), desk().results.stored);
+    desk().results.stored = merge_with_memory(std::move(*on_disk));
     merged_ = true;
 }
 
