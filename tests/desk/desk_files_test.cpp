@@ -365,11 +365,11 @@ TEST(SavePrompt, WithoutAWritableListFileNothingIsSavedAndTheProgramGoesOn) {
 
 // --- Several stations ---
 
+// Another station has saved a result since this one opened the desk, and is saving again.
 TEST(SharedDesk, ABusyResultsFileIsMergedOnceItIsFree) {
-    start_desk(vask::make_desk_format(), SHARED);
-    write_desk("CM2.ZEP", ranked_results(2));
+    start_with_class_desk(SHARED);
+    write_desk("CM2.ZEP", merge_results_snapshot(ranked_results(2), {make_result("Theirs", 5)}));
     std::optional<File> other_station = hold("CM2.RZE");
-    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
     add_result(make_result("Léa", 20));
 
     std::vector<SaveOutcome> outcomes;
@@ -379,13 +379,45 @@ TEST(SharedDesk, ABusyResultsFileIsMergedOnceItIsFree) {
     });
     ASSERT_SHOWS(RETRY);
     session.press(Key::enter);
-    EXPECT_EQ(names_in_memory(), Names{"Léa"});
+    EXPECT_EQ(names_in_memory(), (Names{"Léa", "E1", "E2"}));
     answer_yes(session);
     ASSERT_SHOWS(RETRY);
     other_station.reset();
     answer_yes(session);
     EXPECT_EQ(outcomes, (std::vector{SaveOutcome::failed, SaveOutcome::saved}));
-    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"Léa", "E1", "E2"}));
+    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"Léa", "E1", "Theirs", "E2"}));
+}
+
+// As long as another station writes the results, the desk is not shown without them; a "no" gives
+// the desk up, as it would while the desk file is held.
+TEST(SharedDesk, AResultsFileThatAnotherStationWritesIsWaitedFor) {
+    const std::vector<std::function<bool()>> openings{
+        [] { return load_desk_file(program_folder(), "CM2.ZEP"); },
+        [] {
+            load_start_up_desk();
+            return desk().name == "CM2.ZEP";
+        },
+    };
+    for (const auto& opening : openings) {
+        for (const bool waits : {true, false}) {
+            reset_program_folder();
+            in_own_process([&] {
+                start_desk(vask::make_desk_format(), SHARED);
+                write_desk("CM2.ZEP", ranked_results(2));
+                write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
+                std::optional<File> other_station = hold("CM2.RZE");
+                Call<bool> call(opening);
+                ASSERT_SHOWS(RETRY);
+                answer_yes(call);
+                ASSERT_SHOWS(RETRY) << "still held";
+                other_station.reset();
+                if (waits) answer_yes(call);
+                while (!call.ended()) call.press(Key::enter);
+                EXPECT_EQ(call.answer(), waits);
+                EXPECT_EQ(names_in_memory(), waits ? (Names{"E1", "E2"}) : Names{});
+            });
+        }
+    }
 }
 
 TEST(SharedDesk, DeletingAResultKeepsWhatOthersSavedAndWhatIsStillUnsaved) {

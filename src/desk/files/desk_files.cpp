@@ -200,7 +200,9 @@ bool desk_file_exists(const Path& directory, const Text& name) {
 bool load_desk_file(const Path& directory, const Text& name) {
     const std::optional<DeskFile> file = read_desk_file(directory, remove_spaces(name));
     if (!file) return false;
-    const File results = open_once(results_path(directory, file->name), Access::read);
+    // A desk is not shown without the results that another station is writing.
+    const File results = open_with_retry(results_path(directory, file->name), Access::read);
+    if (results.error() == OpenError::busy) return false;
     if (desk_format().manners.needs_results_read && results.is_open() && !read_image(results)) {
         return false;
     }
@@ -214,7 +216,7 @@ bool load_desk_file(const Path& directory, const Text& name) {
 }
 
 void load_desk_results() {
-    take_results_from(open_once(results_path(desk().home_dir, desk().name), Access::read));
+    take_results_from(open_with_retry(results_path(desk().home_dir, desk().name), Access::read));
 }
 
 SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
