@@ -268,45 +268,77 @@ std::vector<std::string> copies_in_folder() {
 }
 
 // Killed before each write, sync or rename in turn, until one save runs to its end.
-TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoEmptyOrPartDesk) {
-    start_with_class_desk();
-    add_result(make_result("Léa", 20));
-    const DeskFormat& format = desk_format();
-    int step = 1;
-    for (bool cut_off = true; cut_off; ++step) {
-        const pid_t save = fork();
-        if (save == 0) {
-            before_disk_step = [step, steps = 0]() mutable {
-                if (++steps == step) raise(SIGKILL);
-            };
-            Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
-            answer_yes(call);
-            _exit(call.answer() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
-        }
-        int status = 0;
-        waitpid(save, &status, 0);
-        cut_off = WIFSIGNALED(status);
-        EXPECT_TRUE(cut_off || status == 0) << "step " << step;
+TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoDeskWithoutItsResults) {
+    for (const int stations : {1, SHARED}) {
+        reset_program_folder();
+        in_own_process([stations] {
+            start_with_class_desk(stations);
+            add_result(make_result("Léa", 20));
+            const DeskFormat& format = desk_format();
+            int step = 1;
+            for (bool cut_off = true; cut_off; ++step) {
+                const pid_t save = fork();
+                if (save == 0) {
+                    before_disk_step = [step, steps = 0]() mutable {
+                        if (++steps == step) raise(SIGKILL);
+                    };
+                    Call<SaveOutcome> call(
+                        [] { return save_desk_file(program_folder(), "NOUVEAU"); });
+                    answer_yes(call);
+                    _exit(call.answer() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
+                }
+                int status = 0;
+                waitpid(save, &status, 0);
+                cut_off = WIFSIGNALED(status);
+                EXPECT_TRUE(cut_off || status == 0) << "step " << step;
 
-        const bool has_desk = exists(in_folder("NOUVEAU.ZEP"));
-        const bool has_results = exists(in_folder("NOUVEAU.RZE"));
-        // The desk is written first, and a save that ends has written both.
-        EXPECT_TRUE(has_desk || !has_results) << "step " << step;
-        EXPECT_TRUE(cut_off || has_results) << "step " << step;
-        if (has_desk) {
-            EXPECT_TRUE(decode_desk_file(read_file(in_folder("NOUVEAU.ZEP")), format))
-                << "step " << step;
-        }
-        if (has_results) {
-            EXPECT_EQ(names_in_file("NOUVEAU.RZE"), (Names{"Léa", "E1", "E2"})) << "step " << step;
-        }
-        if (cut_off) {
-            remove(in_folder("NOUVEAU.ZEP"));
-            remove(in_folder("NOUVEAU.RZE"));
+                const bool has_desk = exists(in_folder("NOUVEAU.ZEP"));
+                const bool has_results = exists(in_folder("NOUVEAU.RZE"));
+                // The results are written first, and a save that ends has written both.
+                EXPECT_TRUE(has_results || !has_desk) << "step " << step;
+                EXPECT_TRUE(cut_off || has_desk) << "step " << step;
+                if (has_desk) {
+                    EXPECT_TRUE(decode_desk_file(read_file(in_folder("NOUVEAU.ZEP")), format))
+                        << "step " << step;
+                }
+                if (has_results) {
+                    EXPECT_EQ(names_in_file("NOUVEAU.RZE"), (Names{"Léa", "E1", "E2"}))
+                        << "step " << step;
+                }
+                if (cut_off) {
+                    remove(in_folder("NOUVEAU.ZEP"));
+                    remove(in_folder("NOUVEAU.RZE"));
+                }
+            }
+            EXPECT_GT(step, 8);
+            EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
+        });
+    }
+}
+
+// Room for the desk but not for its many results; then room for a few results, but not the desk.
+TEST(DeskFiles, ASaveUnderANewNameOnAFullDiskLeavesNeitherFile) {
+    for (const int stations : {1, SHARED}) {
+        for (const auto& [added, room] : {std::pair<int, rlim_t>{20, 2000}, {1, 600}}) {
+            reset_program_folder();
+            in_own_process([&] {
+                start_with_class_desk(stations);
+                for (const ResultRecord& result : ranked_results(added)) add_result(result);
+                Call<SaveOutcome> call([room = room] {
+                    SaveOutcome outcome = SaveOutcome::saved;
+                    with_room_on_disk(
+                        room, [&] { outcome = save_desk_file(program_folder(), "NOUVEAU"); });
+                    return outcome;
+                });
+                answer_yes(call);
+                EXPECT_EQ(call.answer(), SaveOutcome::failed) << room;
+                EXPECT_FALSE(exists(in_folder("NOUVEAU.ZEP"))) << room;
+                EXPECT_FALSE(exists(in_folder("NOUVEAU.RZE"))) << room;
+                EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
+                EXPECT_EQ(desk().name, "CM2.ZEP");
+            });
         }
     }
-    EXPECT_GT(step, 8);
-    EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
 }
 
 // A name that is there but leads to no file is neither made nor taken for another station's new

@@ -161,6 +161,17 @@ bool has_same_results_file(const Path& directory, const Text& name) {
            results_file_name(name, desk_format()) == results_file_name(desk().name, desk_format());
 }
 
+// The desk names its results: it comes last, so that it is never there without them. A new desk
+// whose file cannot be written takes its new results file away with it.
+bool save_results_then_desk(const Path& directory, const Text& name, bool merge) {
+    const Path results = results_path(directory, name);
+    const bool new_desk = !is_on_disk(directory / name.to_utf8()) && !is_on_disk(results);
+    if (!save_results(results, merge)) return false;
+    if (write_desk_file(directory, name)) return true;
+    if (new_desk) remove_file(results);
+    return false;
+}
+
 }  // namespace
 
 DeskListReading read_desk_list_file() {
@@ -229,9 +240,7 @@ SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
 
     const bool merge = program().shared_mode() ||
                        (desk().results_unread && has_same_results_file(directory, name));
-    if (!write_desk_file(directory, name) || !save_results(results_path(directory, name), merge)) {
-        return SaveOutcome::failed;
-    }
+    if (!save_results_then_desk(directory, name, merge)) return SaveOutcome::failed;
 
     desk().name = name;
     desk().home_dir = directory;

@@ -35,7 +35,7 @@ bool load_desk_file(const Path& directory, const Text& name);
 void load_desk_results();
 
 enum class SaveOutcome { failed, saved, declined };
-// Writes the desk, then its results; asks first when that makes a copy. The desk in memory takes
+// Writes the results, then the desk; asks first when that makes a copy. The desk in memory takes
 // its new name and directory only when both files are written.
 SaveOutcome save_desk_file(const Path& directory, const Text& typed_name);
 
