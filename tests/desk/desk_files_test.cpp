@@ -18,6 +18,7 @@
 // The linker routes the calls that write a file through here, so that a test can cut a save off
 // before any of them.
 std::function<void()> before_disk_step;
+unsigned refused_rename_flags = 0;
 
 extern "C" {
 ssize_t __real_pwrite(int descriptor, const void* bytes, size_t count, off_t offset);
@@ -35,6 +36,11 @@ int __real_renameat2(int from_folder, const char* from, int to_folder, const cha
 int __wrap_renameat2(int from_folder, const char* from, int to_folder, const char* to,
                      unsigned flags) {
     if (before_disk_step) before_disk_step();
+    // As a file system that does not know them does.
+    if ((flags & refused_rename_flags) != 0) {
+        errno = EINVAL;
+        return -1;
+    }
     return __real_renameat2(from_folder, from, to_folder, to, flags);
 }
 }
@@ -267,6 +273,15 @@ std::vector<std::string> copies_in_folder() {
     return copies;
 }
 
+// Hidden files too.
+std::map<Path, Bytes> folder_content(const Path& folder = program_folder()) {
+    std::map<Path, Bytes> content;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        content[entry.path().filename()] = read_file(entry);
+    }
+    return content;
+}
+
 // Killed before each write, sync or rename in turn, until one save runs to its end.
 TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoDeskWithoutItsResults) {
     for (const int stations : {1, SHARED}) {
@@ -341,20 +356,78 @@ TEST(DeskFiles, ASaveUnderANewNameOnAFullDiskLeavesNeitherFile) {
     }
 }
 
-// A name that is there but leads to no file is neither made nor taken for another station's new
-// file, again and again.
-TEST(DeskFiles, ASaveOverANameThatLeadsNowhereFailsAndEnds) {
+// A name that is there but leads to no file: the new file takes its place, once, and nothing is
+// made where it leads.
+TEST(DeskFiles, ASaveOverANameThatLeadsNowhereReplacesItAndEnds) {
     for (const char* name : {"NOUVEAU.ZEP", "NOUVEAU.RZE"}) {
+        reset_program_folder();
         in_own_process([name] {
             alarm(10);
             start_with_class_desk();
             create_symlink(in_folder("ailleurs"), in_folder(name));
             Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
             answer_yes(call);
-            EXPECT_EQ(call.answer(), SaveOutcome::failed) << name;
+            EXPECT_EQ(call.answer(), SaveOutcome::saved) << name;
             EXPECT_FALSE(exists(in_folder("ailleurs"))) << name;
+            EXPECT_FALSE(is_symlink(in_folder(name))) << name;
             EXPECT_EQ(copies_in_folder(), std::vector<std::string>{}) << name;
         });
+    }
+}
+
+// What a pupil may do to a shared folder: put a link to somebody else's file in place of a file of
+// the desk.
+TEST(DeskFiles, ASaveWritesOnlyInTheDesksFolderWhateverLinkIsPutThere) {
+    enum class Folder { writable, read_only, without_exchange };
+    const std::vector<std::tuple<const char*, Folder, int>> cases{
+        {"CM2.ZEP", Folder::writable, 1},         {"CM2.RZE", Folder::writable, 1},
+        {"burvask.bur", Folder::writable, 1},     {"CM2.ZEP", Folder::writable, SHARED},
+        {"CM2.RZE", Folder::writable, SHARED},    {"burvask.bur", Folder::writable, SHARED},
+        {"CM2.RZE", Folder::read_only, SHARED},   {"burvask.bur", Folder::read_only, 1},
+        {"CM2.ZEP", Folder::without_exchange, 1}, {"CM2.RZE", Folder::without_exchange, SHARED},
+    };
+    namespace fs = std::filesystem;
+    const Path elsewhere = in_folder("ailleurs");
+    const Bytes text(1040, 'a');
+    for (const auto& [name, folder, stations] : cases) {
+        reset_program_folder();
+        create_directory(elsewhere);
+        write_file(elsewhere / "notes.txt", text);
+        permissions(elsewhere, fs::perms::all);
+        permissions(elsewhere / "notes.txt", fs::perms(0666));
+        in_own_process([&] {
+            start_with_class_desk(stations);
+            write_desk_list_file();
+            remove(in_folder(name));
+            create_symlink(elsewhere / "notes.txt", in_folder(name));
+            if (folder == Folder::without_exchange) refused_rename_flags = RENAME_EXCHANGE;
+            if (folder == Folder::read_only) {
+                for (const char* file : {"CM2.ZEP", "CM2.RZE", "burvask.bur"}) {
+                    if (!is_symlink(in_folder(file))) permissions(in_folder(file), fs::perms(0666));
+                }
+                permissions(program_folder(), fs::perms(0555));
+                become_unprivileged_user();
+            }
+            add_result(make_result("Léa", 20));
+            Call<bool> prompt(ask_save_modified_desk);
+            while (!prompt.ended()) answer_yes(prompt);
+
+            const std::string setup = std::string(name) + " in folder " +
+                                      std::to_string(static_cast<int>(folder)) + ", " +
+                                      std::to_string(stations) + " stations";
+            const bool saved = folder == Folder::writable;
+            EXPECT_EQ(prompt.answer(), saved) << setup;
+            EXPECT_EQ(is_symlink(in_folder(name)), !saved) << setup;
+            EXPECT_EQ(copies_in_folder(), std::vector<std::string>{}) << setup;
+            if (saved) {
+                EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP")) << setup;
+                EXPECT_EQ(names_in_memory(), (Names{"Léa", "E1", "E2"})) << setup;
+                EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CM2.ZEP");
+            }
+        });
+        permissions(program_folder(), fs::perms::owner_all);
+        EXPECT_EQ(folder_content(elsewhere), (std::map<Path, Bytes>{{"notes.txt", text}}))
+            << name << " in folder " << static_cast<int>(folder);
     }
 }
 
@@ -677,14 +750,6 @@ void lay_out_read_only_folder(const Classroom& classroom) {
         if (entry.is_regular_file()) permissions(entry, fs::perms(0444));
     }
     permissions(program_folder(), classroom.folder);
-}
-
-std::map<Path, Bytes> folder_content() {
-    std::map<Path, Bytes> content;
-    for (const auto& entry : std::filesystem::directory_iterator(program_folder())) {
-        content[entry.path().filename()] = read_file(entry);
-    }
-    return content;
 }
 
 TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) {
