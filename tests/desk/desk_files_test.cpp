@@ -1,10 +1,13 @@
 #include "desk/files/desk_files.h"
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <map>
 
 #include "arithmetic/trainer.h"
@@ -727,6 +730,71 @@ TEST(SharedDesk, TwentyFiveStationsKeepTheBestResultsOfTheWholeClassAtTheLimit) 
                 << name;
         });
     }
+}
+
+// --- A folder that pupils of several accounts share ---
+
+// Accounts that need no entry in the system's lists, as the root account may take them.
+constexpr gid_t CLASS_GROUP = 61'000;
+constexpr uid_t FIRST_PUPIL = 61'001;
+constexpr uid_t SECOND_PUPIL = 61'002;
+
+// A pupil's account, whose own group is not the class's, with the umask that the set-up asks for.
+void become_pupil(uid_t account) {
+    const gid_t groups[] = {CLASS_GROUP};
+    if (setgroups(1, groups) != 0 || setgid(account) != 0 || setuid(account) != 0) std::abort();
+    umask(002);
+}
+
+// The teacher's set-up, word for word: a fresh desk that has no results file yet.
+bool set_up_class_folder(const Path& folder) {
+    const std::string quoted = "'" + folder.string() + "'";
+    const std::string commands = "chgrp -R " + std::to_string(CLASS_GROUP) + " " + quoted +
+                                 " && chmod -R g+w " + quoted + " && find " + quoted +
+                                 " -type d -exec chmod g+s {} +";
+    struct stat status {};
+    return std::system(commands.c_str()) == 0 && stat(folder.c_str(), &status) == 0 &&
+           (status.st_mode & S_ISGID) != 0 && status.st_gid == CLASS_GROUP;
+}
+
+TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnAndBothResultsAreKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the root account may take other accounts";
+    const Path folder = in_folder("classe");
+    in_own_process([&] {
+        start_desk(vask::make_desk_format(), SHARED);
+        create_directory(folder);
+        write_desk("classe/DEFAUT.ZEP");
+        remove(folder / "DEFAUT.RZE");
+        write_file(folder / "burvask.bur", encode_desk_list_file("DEFAUT.ZEP"));
+    });
+    permissions(program_folder(), std::filesystem::perms(0755));
+    if (!set_up_class_folder(folder)) GTEST_SKIP() << "the folder takes no group or setgid bit";
+
+    struct Pupil {
+        uid_t account;
+        const char* name;
+        float mark;
+    };
+    for (const Pupil& pupil : {Pupil{FIRST_PUPIL, "Léa", 15}, Pupil{SECOND_PUPIL, "Tom", 12}}) {
+        in_own_process([&] {
+            start_desk(vask::make_desk_format(), SHARED);
+            program().program_dir = folder;
+            become_pupil(pupil.account);
+            Call<bool> lesson([&] {
+                load_start_up_desk();
+                add_result(make_result(pupil.name, pupil.mark));
+                return ask_save_modified_desk();
+            });
+            EXPECT_FALSE(shows(READ_ONLY)) << pupil.name;
+            while (!lesson.ended()) answer_yes(lesson);
+            EXPECT_EQ(lesson.answer(), true) << pupil.name;
+        });
+    }
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+    const std::optional<Results> kept =
+        decode_results_file(read_file(folder / "DEFAUT.RZE"), ResultLayout::arithmetic);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(names_of(*kept), (Names{"Léa", "Tom"}));
 }
 
 // --- A folder that may only be read ---
