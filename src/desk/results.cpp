@@ -53,14 +53,14 @@ bool same_result(const ResultRecord& one, const ResultRecord& other) {
            one.time_text == other.time_text && one.mark == other.mark;
 }
 
-Results merge_results_snapshot(Results from_file, const Results& snapshot) {
+Results merge_results_snapshot(Results from_file, const Results& snapshot, int kept) {
     Results merged = std::move(from_file);
     for (const ResultRecord& result : snapshot) {
         const auto is_same = [&](const ResultRecord& other) { return same_result(result, other); };
         if (std::ranges::none_of(merged, is_same)) merged.push_back(result);
     }
     sort_results_by_mark(merged);
-    keep_best_results(merged);
+    keep_best_results(merged, std::min(kept, MAX_RESULTS));
     return merged;
 }
 

@@ -39,7 +39,8 @@ struct ResultsList {
 };
 
 // Ranks the working result among the stored ones and gives its place. When the list already holds
-// `results_kept` results, the one that ranks last is dropped.
+// `results_kept` results, the one that ranks last is dropped: the new one itself, whose place is
+// then past the end.
 int insert_new_result(ResultsList& results, int results_kept);
 // One more than the highest stored number.
 int next_exercise_number(const ResultsList& results);
@@ -52,7 +53,8 @@ void remove_result(Results& results, int index);
 
 // Whether two records tell of one and the same exercise, whatever their places.
 bool same_result(const ResultRecord& one, const ResultRecord& other);
-// The results of a file, joined by those of a station that the file lacks, and ranked.
-Results merge_results_snapshot(Results from_file, const Results& snapshot);
+// The results of a file, joined by those of a station that the file lacks, ranked, and cut to the
+// best `kept`.
+Results merge_results_snapshot(Results from_file, const Results& snapshot, int kept = MAX_RESULTS);
 
 }  // namespace brindolet

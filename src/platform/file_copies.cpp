@@ -126,6 +126,26 @@ Naming name_copy_unless_taken(const FileCopy& copy, const Path& target) {
     return rename(name, target.c_str()) == 0 ? Naming::done : Naming::failed;
 }
 
+// The names are swapped in one step, so that no other station's file can be lost to a plain rename;
+// what comes back under the copy's name tells whether it was still the link.
+Naming name_copy_over_link(const FileCopy& copy, const Path& target) {
+    const char* const name = copy.path.c_str();
+    if (renameat2(AT_FDCWD, name, AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+        // The link has gone meanwhile, and the name may be free.
+        return errno == ENOENT ? name_copy_unless_taken(copy, target) : Naming::failed;
+    }
+    struct stat former {};
+    if (lstat(name, &former) == 0 && S_ISLNK(former.st_mode)) {
+        unlink(name);
+        return Naming::done;
+    }
+    // Another station's new file had taken the link's place: it gets its name back.
+    if (renameat2(AT_FDCWD, name, AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+        return Naming::failed;
+    }
+    return Naming::taken;
+}
+
 // A read lock tests a copy: it cannot be had while the copy's writer holds its own, and it keeps
 // that writer from taking a copy that is being removed.
 void remove_abandoned_copies(const Path& directory) {

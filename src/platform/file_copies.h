@@ -36,6 +36,11 @@ enum class Naming { done, taken, failed };
 // Gives the copy the name `target`, unless a file has that name already.
 Naming name_copy_unless_taken(const FileCopy& copy, const Path& target);
 
+// Gives the copy the name `target`, which a symbolic link holds: the link goes, and what it leads
+// to stays as it is. `taken` when a file has taken the link's place meanwhile; `failed` where the
+// file system cannot swap two names.
+Naming name_copy_over_link(const FileCopy& copy, const Path& target);
+
 // Removes the copies in `directory` that no live process holds, as far as this process may.
 void remove_abandoned_copies(const Path& directory);
 

@@ -56,8 +56,22 @@ OpenError open_error(int cause) {
 // Without O_NONBLOCK, a pipe that bears a desk's name would hang the program.
 constexpr int OPEN_FLAGS = O_CLOEXEC | O_NONBLOCK;
 
+// A file is read through a link, but never written through one.
 int open_flags(Access access) {
-    return OPEN_FLAGS | (access == Access::read ? O_RDONLY : O_RDWR);
+    return OPEN_FLAGS | (access == Access::read ? O_RDONLY : O_RDWR | O_NOFOLLOW);
+}
+
+bool is_link(const Path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// Whether an open that could not follow the name failed only because it is a link. Keeps `errno`.
+bool stopped_at_link(const Path& path) {
+    const int cause = errno;
+    const bool link = cause == ELOOP && is_link(path);
+    errno = cause;
+    return link;
 }
 
 Path folder_of(const Path& path) {
@@ -78,13 +92,15 @@ OpenError lock(int descriptor, Sharing sharing) {
 }
 
 // Whether a file that has just been opened can be used. Between the opening and the lock, another
-// station may have put a new file in its place.
-OpenError claim(int descriptor, const Path& path, Sharing sharing) {
+// station may have put a new file in its place, or somebody a link.
+OpenError claim(int descriptor, const Path& path, Access access, Sharing sharing) {
     struct stat opened {};
     if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) return OpenError::other;
     if (const OpenError error = lock(descriptor, sharing); error != OpenError::none) return error;
     struct stat named {};
-    const bool replaced = stat(path.c_str(), &named) != 0 || named.st_ino != opened.st_ino;
+    const int found =
+        access == Access::read ? stat(path.c_str(), &named) : lstat(path.c_str(), &named);
+    const bool replaced = found != 0 || named.st_ino != opened.st_ino;
     return replaced && sharing != Sharing::unrestricted ? OpenError::busy : OpenError::none;
 }
 
@@ -130,16 +146,18 @@ Path typed_path(std::string utf8) {
 File::File(const Path& path, Access access, Sharing sharing)
     : path_(resolve_path(path)), sharing_(sharing) {
     descriptor_ = open(path_.c_str(), open_flags(access));
-    if (descriptor_ < 0 && errno == ENOENT && access == Access::read_write_create) {
+    const bool link = descriptor_ < 0 && stopped_at_link(path_);
+    if ((link || (descriptor_ < 0 && errno == ENOENT)) && access == Access::read_write_create) {
+        replaces_link_ = link;
         open_new_file();
         return;
     }
     if (descriptor_ < 0) {
-        error_ = open_error(errno);
-        fail(CriticalError::general_failure);
+        error_ = link ? OpenError::missing : open_error(errno);
+        if (!link) fail(CriticalError::general_failure);
         return;
     }
-    error_ = claim(descriptor_, path_, sharing);
+    error_ = claim(descriptor_, path_, access, sharing);
     if (error_ != OpenError::none) close(std::exchange(descriptor_, -1));
 }
 
@@ -167,7 +185,8 @@ File::File(File&& other) noexcept
       sharing_(other.sharing_),
       descriptor_(std::exchange(other.descriptor_, -1)),
       error_(other.error_),
-      new_file_copy_(std::exchange(other.new_file_copy_, {})) {}
+      new_file_copy_(std::exchange(other.new_file_copy_, {})),
+      replaces_link_(other.replaces_link_) {}
 
 File& File::operator=(File&& other) noexcept {
     std::swap(path_, other.path_);
@@ -175,6 +194,7 @@ File& File::operator=(File&& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
     std::swap(error_, other.error_);
     std::swap(new_file_copy_, other.new_file_copy_);
+    std::swap(replaces_link_, other.replaces_link_);
     return *this;
 }
 
@@ -232,12 +252,11 @@ bool File::rewrite(ByteView content, Tail tail) {
 }
 
 // The file is only ever seen whole: old, or new and already locked. Success is told once both the
-// content and the folder's new entry for it are on the disk.
+// content and the folder's new entry for it are on the disk. The copy takes the name in the file's
+// own folder, whatever may have been put in its place meanwhile.
 File::Replacement File::replace_by_copy(ByteView image) {
-    std::error_code error;
-    const Path target = fs::canonical(path_, error);
-    if (error) return Replacement::not_allowed;
-    const Path directory = target.parent_path();
+    const Path& target = path_;
+    const Path directory = folder_of(target);
     remove_abandoned_copies(directory);
     std::optional<FileCopy> copy = make_copy(directory, descriptor_, sharing_);
     if (!copy) return Replacement::not_allowed;
@@ -264,7 +283,9 @@ File::Replacement File::replace_by_copy(ByteView image) {
 // As a replacement, but the file may not have come meanwhile.
 bool File::create(ByteView image) {
     if (!write_whole(descriptor_, image)) return fail(CriticalError::write_fault);
-    switch (name_copy_unless_taken({new_file_copy_, descriptor_}, path_)) {
+    const FileCopy copy{new_file_copy_, descriptor_};
+    switch (replaces_link_ ? name_copy_over_link(copy, path_)
+                           : name_copy_unless_taken(copy, path_)) {
         case Naming::done: break;
         case Naming::failed: return fail(CriticalError::write_fault);
         case Naming::taken:
@@ -280,14 +301,14 @@ bool File::create(ByteView image) {
 
 bool can_be_rewritten(const Path& path) {
     const Path resolved = resolve_path(path);
-    const int file = open(resolved.c_str(), OPEN_FLAGS | O_RDWR);
+    const int file = open(resolved.c_str(), open_flags(Access::read_write_create));
     if (file >= 0) {
         struct stat status {};
         const bool regular = fstat(file, &status) == 0 && S_ISREG(status.st_mode);
         close(file);
         return regular;
     }
-    if (errno != ENOENT) return false;
+    if (errno != ENOENT && !stopped_at_link(resolved)) return false;
     std::optional<FileCopy> copy = make_new_copy(folder_of(resolved), Sharing::unrestricted);
     if (!copy) return false;
     unlink(copy->path.c_str());

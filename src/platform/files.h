@@ -20,6 +20,10 @@ Path typed_path(std::string utf8);
 
 // A file opened to be created when it is not there only gets its name at its first rewrite, whole:
 // until then it reads as empty, and a process that dies leaves no empty file behind.
+//
+// A file is read through a symbolic link, but never written through one: to be written, a link in
+// the file's place counts as no file, and the new file takes the link's place at its first rewrite.
+// What the link leads to is neither read nor written, and nothing is made in its folder.
 enum class Access { read, read_write, read_write_create };
 
 // What other processes may do while the file is open.
@@ -69,7 +73,8 @@ private:
     Sharing sharing_ = Sharing::unrestricted;
     int descriptor_ = -1;
     OpenError error_ = OpenError::none;
-    std::string new_file_copy_;  // until a file that was not there is created: what becomes it
+    std::string new_file_copy_;   // until a file that was not there is created: what becomes it
+    bool replaces_link_ = false;  // that file is to take the place of a link
 };
 
 // Whether `File(path, Access::read_write_create, ...)` could be rewritten, as far as the rights

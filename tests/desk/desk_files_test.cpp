@@ -1,14 +1,18 @@
 #include "desk/files/desk_files.h"
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <map>
 
 #include "arithmetic/trainer.h"
 #include "desk/desk_fixture.h"
+#include "desk/files/desk_names.h"
 #include "desk/files/file_images.h"
 #include "numberwords/trainer.h"
 #include "singlestation/trainer.h"
@@ -17,6 +21,7 @@
 // The linker routes the calls that write a file through here, so that a test can cut a save off
 // before any of them.
 std::function<void()> before_disk_step;
+unsigned refused_rename_flags = 0;
 
 extern "C" {
 ssize_t __real_pwrite(int descriptor, const void* bytes, size_t count, off_t offset);
@@ -34,6 +39,11 @@ int __real_renameat2(int from_folder, const char* from, int to_folder, const cha
 int __wrap_renameat2(int from_folder, const char* from, int to_folder, const char* to,
                      unsigned flags) {
     if (before_disk_step) before_disk_step();
+    // As a file system that does not know them does.
+    if ((flags & refused_rename_flags) != 0) {
+        errno = EINVAL;
+        return -1;
+    }
     return __real_renameat2(from_folder, from, to_folder, to, flags);
 }
 }
@@ -266,62 +276,161 @@ std::vector<std::string> copies_in_folder() {
     return copies;
 }
 
-// Killed before each write, sync or rename in turn, until one save runs to its end.
-TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoEmptyOrPartDesk) {
-    start_with_class_desk();
-    add_result(make_result("Léa", 20));
-    const DeskFormat& format = desk_format();
-    int step = 1;
-    for (bool cut_off = true; cut_off; ++step) {
-        const pid_t save = fork();
-        if (save == 0) {
-            before_disk_step = [step, steps = 0]() mutable {
-                if (++steps == step) raise(SIGKILL);
-            };
-            Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
-            answer_yes(call);
-            _exit(call.answer() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
-        }
-        int status = 0;
-        waitpid(save, &status, 0);
-        cut_off = WIFSIGNALED(status);
-        EXPECT_TRUE(cut_off || status == 0) << "step " << step;
-
-        const bool has_desk = exists(in_folder("NOUVEAU.ZEP"));
-        const bool has_results = exists(in_folder("NOUVEAU.RZE"));
-        // The desk is written first, and a save that ends has written both.
-        EXPECT_TRUE(has_desk || !has_results) << "step " << step;
-        EXPECT_TRUE(cut_off || has_results) << "step " << step;
-        if (has_desk) {
-            EXPECT_TRUE(decode_desk_file(read_file(in_folder("NOUVEAU.ZEP")), format))
-                << "step " << step;
-        }
-        if (has_results) {
-            EXPECT_EQ(names_in_file("NOUVEAU.RZE"), (Names{"Léa", "E1", "E2"})) << "step " << step;
-        }
-        if (cut_off) {
-            remove(in_folder("NOUVEAU.ZEP"));
-            remove(in_folder("NOUVEAU.RZE"));
-        }
+// Hidden files too.
+std::map<Path, Bytes> folder_content(const Path& folder = program_folder()) {
+    std::map<Path, Bytes> content;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        content[entry.path().filename()] = read_file(entry);
     }
-    EXPECT_GT(step, 8);
-    EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
+    return content;
 }
 
-// A name that is there but leads to no file is neither made nor taken for another station's new
-// file, again and again.
-TEST(DeskFiles, ASaveOverANameThatLeadsNowhereFailsAndEnds) {
+// Killed before each write, sync or rename in turn, until one save runs to its end.
+TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoDeskWithoutItsResults) {
+    for (const int stations : {1, SHARED}) {
+        reset_program_folder();
+        in_own_process([stations] {
+            start_with_class_desk(stations);
+            add_result(make_result("Léa", 20));
+            const DeskFormat& format = desk_format();
+            int step = 1;
+            for (bool cut_off = true; cut_off; ++step) {
+                const pid_t save = fork();
+                if (save == 0) {
+                    before_disk_step = [step, steps = 0]() mutable {
+                        if (++steps == step) raise(SIGKILL);
+                    };
+                    Call<SaveOutcome> call(
+                        [] { return save_desk_file(program_folder(), "NOUVEAU"); });
+                    answer_yes(call);
+                    _exit(call.answer() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
+                }
+                int status = 0;
+                waitpid(save, &status, 0);
+                cut_off = WIFSIGNALED(status);
+                EXPECT_TRUE(cut_off || status == 0) << "step " << step;
+
+                const bool has_desk = exists(in_folder("NOUVEAU.ZEP"));
+                const bool has_results = exists(in_folder("NOUVEAU.RZE"));
+                // The results are written first, and a save that ends has written both.
+                EXPECT_TRUE(has_results || !has_desk) << "step " << step;
+                EXPECT_TRUE(cut_off || has_desk) << "step " << step;
+                if (has_desk) {
+                    EXPECT_TRUE(decode_desk_file(read_file(in_folder("NOUVEAU.ZEP")), format))
+                        << "step " << step;
+                }
+                if (has_results) {
+                    EXPECT_EQ(names_in_file("NOUVEAU.RZE"), (Names{"Léa", "E1", "E2"}))
+                        << "step " << step;
+                }
+                if (cut_off) {
+                    remove(in_folder("NOUVEAU.ZEP"));
+                    remove(in_folder("NOUVEAU.RZE"));
+                }
+            }
+            EXPECT_GT(step, 8);
+            EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
+        });
+    }
+}
+
+// Room for the desk but not for its many results; then room for a few results, but not the desk.
+TEST(DeskFiles, ASaveUnderANewNameOnAFullDiskLeavesNeitherFile) {
+    for (const int stations : {1, SHARED}) {
+        for (const auto& [added, room] : {std::pair<int, rlim_t>{20, 2000}, {1, 600}}) {
+            reset_program_folder();
+            in_own_process([&] {
+                start_with_class_desk(stations);
+                for (const ResultRecord& result : ranked_results(added)) add_result(result);
+                Call<SaveOutcome> call([room = room] {
+                    SaveOutcome outcome = SaveOutcome::saved;
+                    with_room_on_disk(
+                        room, [&] { outcome = save_desk_file(program_folder(), "NOUVEAU"); });
+                    return outcome;
+                });
+                answer_yes(call);
+                EXPECT_EQ(call.answer(), SaveOutcome::failed) << room;
+                EXPECT_FALSE(exists(in_folder("NOUVEAU.ZEP"))) << room;
+                EXPECT_FALSE(exists(in_folder("NOUVEAU.RZE"))) << room;
+                EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
+                EXPECT_EQ(desk().name, "CM2.ZEP");
+            });
+        }
+    }
+}
+
+// A name that is there but leads to no file: the new file takes its place, once, and nothing is
+// made where it leads.
+TEST(DeskFiles, ASaveOverANameThatLeadsNowhereReplacesItAndEnds) {
     for (const char* name : {"NOUVEAU.ZEP", "NOUVEAU.RZE"}) {
+        reset_program_folder();
         in_own_process([name] {
             alarm(10);
             start_with_class_desk();
             create_symlink(in_folder("ailleurs"), in_folder(name));
             Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
             answer_yes(call);
-            EXPECT_EQ(call.answer(), SaveOutcome::failed) << name;
+            EXPECT_EQ(call.answer(), SaveOutcome::saved) << name;
             EXPECT_FALSE(exists(in_folder("ailleurs"))) << name;
+            EXPECT_FALSE(is_symlink(in_folder(name))) << name;
             EXPECT_EQ(copies_in_folder(), std::vector<std::string>{}) << name;
         });
+    }
+}
+
+// What a pupil may do to a shared folder: put a link to somebody else's file in place of a file of
+// the desk.
+TEST(DeskFiles, ASaveWritesOnlyInTheDesksFolderWhateverLinkIsPutThere) {
+    enum class Folder { writable, read_only, without_exchange };
+    const std::vector<std::tuple<const char*, Folder, int>> cases{
+        {"CM2.ZEP", Folder::writable, 1},         {"CM2.RZE", Folder::writable, 1},
+        {"burvask.bur", Folder::writable, 1},     {"CM2.ZEP", Folder::writable, SHARED},
+        {"CM2.RZE", Folder::writable, SHARED},    {"burvask.bur", Folder::writable, SHARED},
+        {"CM2.RZE", Folder::read_only, SHARED},   {"burvask.bur", Folder::read_only, 1},
+        {"CM2.ZEP", Folder::without_exchange, 1}, {"CM2.RZE", Folder::without_exchange, SHARED},
+    };
+    namespace fs = std::filesystem;
+    const Path elsewhere = in_folder("ailleurs");
+    const Bytes text(1040, 'a');
+    for (const auto& [name, folder, stations] : cases) {
+        reset_program_folder();
+        create_directory(elsewhere);
+        write_file(elsewhere / "notes.txt", text);
+        permissions(elsewhere, fs::perms::all);
+        permissions(elsewhere / "notes.txt", fs::perms(0666));
+        in_own_process([&] {
+            start_with_class_desk(stations);
+            write_desk_list_file();
+            remove(in_folder(name));
+            create_symlink(elsewhere / "notes.txt", in_folder(name));
+            if (folder == Folder::without_exchange) refused_rename_flags = RENAME_EXCHANGE;
+            if (folder == Folder::read_only) {
+                for (const char* file : {"CM2.ZEP", "CM2.RZE", "burvask.bur"}) {
+                    if (!is_symlink(in_folder(file))) permissions(in_folder(file), fs::perms(0666));
+                }
+                permissions(program_folder(), fs::perms(0555));
+                become_unprivileged_user();
+            }
+            add_result(make_result("Léa", 20));
+            Call<bool> prompt(ask_save_modified_desk);
+            while (!prompt.ended()) answer_yes(prompt);
+
+            const std::string setup = std::string(name) + " in folder " +
+                                      std::to_string(static_cast<int>(folder)) + ", " +
+                                      std::to_string(stations) + " stations";
+            const bool saved = folder == Folder::writable;
+            EXPECT_EQ(prompt.answer(), saved) << setup;
+            EXPECT_EQ(is_symlink(in_folder(name)), !saved) << setup;
+            EXPECT_EQ(copies_in_folder(), std::vector<std::string>{}) << setup;
+            if (saved) {
+                EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP")) << setup;
+                EXPECT_EQ(names_in_memory(), (Names{"Léa", "E1", "E2"})) << setup;
+                EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CM2.ZEP");
+            }
+        });
+        permissions(program_folder(), fs::perms::owner_all);
+        EXPECT_EQ(folder_content(elsewhere), (std::map<Path, Bytes>{{"notes.txt", text}}))
+            << name << " in folder " << static_cast<int>(folder);
     }
 }
 
@@ -364,11 +473,11 @@ TEST(SavePrompt, WithoutAWritableListFileNothingIsSavedAndTheProgramGoesOn) {
 
 // --- Several stations ---
 
+// Another station has saved a result since this one opened the desk, and is saving again.
 TEST(SharedDesk, ABusyResultsFileIsMergedOnceItIsFree) {
-    start_desk(vask::make_desk_format(), SHARED);
-    write_desk("CM2.ZEP", ranked_results(2));
+    start_with_class_desk(SHARED);
+    write_desk("CM2.ZEP", merge_results_snapshot(ranked_results(2), {make_result("Theirs", 5)}));
     std::optional<File> other_station = hold("CM2.RZE");
-    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
     add_result(make_result("Léa", 20));
 
     std::vector<SaveOutcome> outcomes;
@@ -378,13 +487,45 @@ TEST(SharedDesk, ABusyResultsFileIsMergedOnceItIsFree) {
     });
     ASSERT_SHOWS(RETRY);
     session.press(Key::enter);
-    EXPECT_EQ(names_in_memory(), Names{"Léa"});
+    EXPECT_EQ(names_in_memory(), (Names{"Léa", "E1", "E2"}));
     answer_yes(session);
     ASSERT_SHOWS(RETRY);
     other_station.reset();
     answer_yes(session);
     EXPECT_EQ(outcomes, (std::vector{SaveOutcome::failed, SaveOutcome::saved}));
-    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"Léa", "E1", "E2"}));
+    EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"Léa", "E1", "Theirs", "E2"}));
+}
+
+// As long as another station writes the results, the desk is not shown without them; a "no" gives
+// the desk up, as it would while the desk file is held.
+TEST(SharedDesk, AResultsFileThatAnotherStationWritesIsWaitedFor) {
+    const std::vector<std::function<bool()>> openings{
+        [] { return load_desk_file(program_folder(), "CM2.ZEP"); },
+        [] {
+            load_start_up_desk();
+            return desk().name == "CM2.ZEP";
+        },
+    };
+    for (const auto& opening : openings) {
+        for (const bool waits : {true, false}) {
+            reset_program_folder();
+            in_own_process([&] {
+                start_desk(vask::make_desk_format(), SHARED);
+                write_desk("CM2.ZEP", ranked_results(2));
+                write_file(in_folder("burvask.bur"), encode_desk_list_file("CM2.ZEP"));
+                std::optional<File> other_station = hold("CM2.RZE");
+                Call<bool> call(opening);
+                ASSERT_SHOWS(RETRY);
+                answer_yes(call);
+                ASSERT_SHOWS(RETRY) << "still held";
+                other_station.reset();
+                if (waits) answer_yes(call);
+                while (!call.ended()) call.press(Key::enter);
+                EXPECT_EQ(call.answer(), waits);
+                EXPECT_EQ(names_in_memory(), waits ? (Names{"E1", "E2"}) : Names{});
+            });
+        }
+    }
 }
 
 TEST(SharedDesk, DeletingAResultKeepsWhatOthersSavedAndWhatIsStillUnsaved) {
@@ -482,7 +623,9 @@ TEST(SharedDesk, StationsReadADeskTogetherButWriteItAlone) {
     _exit(prompt.answer() == true && !desk().modified ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
+// With room for every result.
 void save_at_once(int stations) {
+    set_parameter(parameter::RESULTS_KEPT, MAX_RESULTS);
     std::array<int, 2> gate{};
     ASSERT_EQ(pipe(gate.data()), 0);
     for (int number = 0; number < stations; ++number) {
@@ -522,6 +665,138 @@ TEST(SharedDesk, TwentyFiveStationsSaveTheFirstResultsOfADeskAtOnce) {
     EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CM2.ZEP");
 }
 
+// Each station ends three exercises, as a lesson ranks them, and saves after each; all at once.
+constexpr int ROUNDS = 3;
+
+ResultRecord result_of_round(int rank) {
+    return make_result("P" + std::to_string(rank), 0.25F * static_cast<float>(rank) + 0.01F);
+}
+
+bool play_rounds(int number) {
+    bool saved = true;
+    for (int round = 0; round < ROUNDS; ++round) {
+        desk().results.working = result_of_round(number * ROUNDS + round);
+        insert_new_result(desk().results, desk().parameters.value(parameter::RESULTS_KEPT));
+        desk().modified = true;
+        saved = ask_save_modified_desk() && saved;
+    }
+    return saved;
+}
+
+void save_rounds_at_once(int stations) {
+    std::array<int, 2> gate{};
+    ASSERT_EQ(pipe(gate.data()), 0);
+    for (int number = 0; number < stations; ++number) {
+        if (fork() != 0) continue;
+        close(gate[1]);
+        char unused = 0;
+        if (read(gate[0], &unused, 1) != 0) _exit(EXIT_FAILURE);
+        Call<bool> rounds([number] { return play_rounds(number); });
+        while (!rounds.ended()) answer_yes(rounds);
+        _exit(rounds.answer() == true ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(gate[1]);
+    for (int status = 0; wait(&status) > 0;) EXPECT_EQ(status, 0);
+}
+
+// Beside a file that holds a few results, and one that holds more than the limit, as an older one
+// may.
+TEST(SharedDesk, TwentyFiveStationsKeepTheBestResultsOfTheWholeClassAtTheLimit) {
+    constexpr int STATIONS = 25;
+    using MakeFormat = DeskFormat (*)();
+    for (const auto& [format, stored] : {std::pair<MakeFormat, int>{vask::make_desk_format, 2},
+                                         {vask::make_desk_format, 30},
+                                         {tolba::make_desk_format, 2},
+                                         {tolba::make_desk_format, 30}}) {
+        reset_program_folder();
+        in_own_process([&] {
+            start_desk(format(), STATIONS);
+            const Text name = "CM2." + desk_format().extension;
+            const Results older = ranked_results(stored);
+            write_desk(name.to_utf8(), older);
+            ASSERT_TRUE(load_desk_file(program_folder(), name));
+            const int kept = desk().parameters.value(parameter::RESULTS_KEPT);
+            ASSERT_EQ(kept, 25);
+
+            save_rounds_at_once(STATIONS);
+            Results all = older;
+            for (int rank = 0; rank < STATIONS * ROUNDS; ++rank) {
+                all.push_back(result_of_round(rank));
+            }
+            std::ranges::stable_sort(all, std::greater{}, &ResultRecord::mark);
+            all.resize(kept);
+            EXPECT_EQ(names_in_file(results_file_name(name, desk_format()).to_utf8()),
+                      names_of(all))
+                << name;
+        });
+    }
+}
+
+// --- A folder that pupils of several accounts share ---
+
+// Accounts that need no entry in the system's lists, as the root account may take them.
+constexpr gid_t CLASS_GROUP = 61'000;
+constexpr uid_t FIRST_PUPIL = 61'001;
+constexpr uid_t SECOND_PUPIL = 61'002;
+
+// A pupil's account, whose own group is not the class's, with the umask that the set-up asks for.
+void become_pupil(uid_t account) {
+    const gid_t groups[] = {CLASS_GROUP};
+    if (setgroups(1, groups) != 0 || setgid(account) != 0 || setuid(account) != 0) std::abort();
+    umask(002);
+}
+
+// The teacher's set-up, word for word: a fresh desk that has no results file yet.
+bool set_up_class_folder(const Path& folder) {
+    const std::string quoted = "'" + folder.string() + "'";
+    const std::string commands = "chgrp -R " + std::to_string(CLASS_GROUP) + " " + quoted +
+                                 " && chmod -R g+w " + quoted + " && find " + quoted +
+                                 " -type d -exec chmod g+s {} +";
+    struct stat status {};
+    return std::system(commands.c_str()) == 0 && stat(folder.c_str(), &status) == 0 &&
+           (status.st_mode & S_ISGID) != 0 && status.st_gid == CLASS_GROUP;
+}
+
+TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnAndBothResultsAreKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the root account may take other accounts";
+    const Path folder = in_folder("classe");
+    in_own_process([&] {
+        start_desk(vask::make_desk_format(), SHARED);
+        create_directory(folder);
+        write_desk("classe/DEFAUT.ZEP");
+        remove(folder / "DEFAUT.RZE");
+        write_file(folder / "burvask.bur", encode_desk_list_file("DEFAUT.ZEP"));
+    });
+    permissions(program_folder(), std::filesystem::perms(0755));
+    if (!set_up_class_folder(folder)) GTEST_SKIP() << "the folder takes no group or setgid bit";
+
+    struct Pupil {
+        uid_t account;
+        const char* name;
+        float mark;
+    };
+    for (const Pupil& pupil : {Pupil{FIRST_PUPIL, "Léa", 15}, Pupil{SECOND_PUPIL, "Tom", 12}}) {
+        in_own_process([&] {
+            start_desk(vask::make_desk_format(), SHARED);
+            program().program_dir = folder;
+            become_pupil(pupil.account);
+            Call<bool> lesson([&] {
+                load_start_up_desk();
+                add_result(make_result(pupil.name, pupil.mark));
+                return ask_save_modified_desk();
+            });
+            EXPECT_FALSE(shows(READ_ONLY)) << pupil.name;
+            while (!lesson.ended()) answer_yes(lesson);
+            EXPECT_EQ(lesson.answer(), true) << pupil.name;
+        });
+    }
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+    const std::optional<Results> kept =
+        decode_results_file(read_file(folder / "DEFAUT.RZE"), ResultLayout::arithmetic);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(names_of(*kept), (Names{"Léa", "Tom"}));
+}
+
 // --- A folder that may only be read ---
 
 struct Classroom {
@@ -543,14 +818,6 @@ void lay_out_read_only_folder(const Classroom& classroom) {
         if (entry.is_regular_file()) permissions(entry, fs::perms(0444));
     }
     permissions(program_folder(), classroom.folder);
-}
-
-std::map<Path, Bytes> folder_content() {
-    std::map<Path, Bytes> content;
-    for (const auto& entry : std::filesystem::directory_iterator(program_folder())) {
-        content[entry.path().filename()] = read_file(entry);
-    }
-    return content;
 }
 
 TEST(ReadOnlyFolder, TheTrainersOpenItsDeskWithResultsAndSayWhenTheyCannotSave) {

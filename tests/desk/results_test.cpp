@@ -38,7 +38,7 @@ TEST(Results, ExercisesAreNumberedAfterTheHighestStoredOne) {
               8);
 }
 
-TEST(Results, AMergeKeepsEveryDistinctExerciseOnceAndTheBest299) {
+TEST(Results, AMergeKeepsEveryDistinctExerciseOnceAndTheBestUpToTheLimit) {
     const ResultRecord known = make_result("Léa", 12);
     Results station(8, known);
     station[0].place = 9;
@@ -56,6 +56,11 @@ TEST(Results, AMergeKeepsEveryDistinctExerciseOnceAndTheBest299) {
     const Results full = merge_results_snapshot(ranked_results(299), {make_result("Best", 20)});
     EXPECT_EQ(full.front().name, "Best");
     EXPECT_EQ(full.back().name, "E298");
+
+    const Results cut = merge_results_snapshot(
+        ranked_results(3), {make_result("Worst", 0), make_result("Best", 20)}, 3);
+    EXPECT_EQ(names_of(cut), (Names{"Best", "E1", "E2"}));
+    EXPECT_EQ(cut.back().place, 3);
 }
 
 }  // namespace

@@ -152,6 +152,29 @@ TEST(ResultsWindow, ScrollsByMouseAndReopensWhereItWasLeft) {
     EXPECT_FALSE(desk().modified);
 }
 
+// The list shows its end, where the new result would have come; the arrows light a row again.
+TEST(ResultsWindow, ANewResultThatAFullListDidNotKeepLightsNoRow) {
+    for (const int count : {3, 12}) {
+        in_own_process([count] {
+            start_desk();
+            desk().results.stored = ranked_results(count);
+            desk().results.working = make_result("Last", 0.5F);
+            const int place = insert_new_result(desk().results, count);
+            Session session([place] { show_results(RESULTS_ON_SCREEN, false, place); });
+            const Text last = "E" + std::to_string(count);
+            EXPECT_EQ(selected_name(), "");
+            EXPECT_EQ(name_on_row(std::min(count, VISIBLE_ROWS) - 1), last);
+            session.press(Key::enter);
+            EXPECT_GT(count_pixels(PLOT, Colour::black), 0);
+            EXPECT_EQ(count_pixels(PLOT, Colour::brown), 0) << "the chart lights no bar either";
+            session.press(Key::enter);
+            EXPECT_EQ(selected_name(), "");
+            session.press(Key::up);
+            EXPECT_EQ(selected_name(), last);
+        });
+    }
+}
+
 TEST(ResultsWindow, DeletesWithinTheCurrentTypeAndRenumbers) {
     start_with_both_types();
     desk().modified = false;

@@ -410,6 +410,20 @@ TEST_F(Tolba, TheMarkCountsEveryTryAllowed) {
     EXPECT_SHOWS("19,9");
 }
 
+// As a desk file may hold it, though the editor never gives it.
+TEST_F(Tolba, AnInsistanceOfZeroGivesOneTry) {
+    ask(4, 0, 1);
+    pupil.start_exercise("Zoé");
+    pupil.answer_digits(pupil.number_on_board() == 0 ? 1 : 0);
+    EXPECT_SHOWS("Votre nombre se lit :") << "at once";
+    press({Key::enter, Key::enter});
+    for (int question = 1; question < 4; ++question) {
+        pupil.answer_digits(pupil.number_on_board());
+        enter();
+    }
+    EXPECT_SHOWS("Votre note :15 sur 20");
+}
+
 TEST_F(Tolba, SpeedOrdersEqualMarksAndLiftsNone) {
     ask(19, 1, 1);
     desk().results.stored.push_back({.name = "Zoé", .place = 1, .category = 1, .mark = 19.03F});

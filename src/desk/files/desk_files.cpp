@@ -84,13 +84,19 @@ void take_results_from(const File& file) {
     desk().results_unread = !results && file.error() != OpenError::missing;
 }
 
+// Beside the other stations, the limit holds for the whole class: the best results of all are kept.
+Results merge_with_memory(Results on_disk) {
+    return merge_results_snapshot(std::move(on_disk), desk().results.stored,
+                                  desk().parameters.value(parameter::RESULTS_KEPT));
+}
+
 // What is on disk is read first in every mode, under the lock that the write has too.
 bool rewrite_results(File& file, bool merge) {
     std::optional<Results> on_disk = read_results_file(file);
     if (!on_disk) return false;
 
     Results& stored = desk().results.stored;
-    Results results = merge ? merge_results_snapshot(std::move(*on_disk), stored) : stored;
+    Results results = merge ? merge_with_memory(std::move(*on_disk)) : stored;
     if (!write_results_file(file, results)) return false;
     stored = std::move(results);
     return true;
@@ -155,6 +161,17 @@ bool has_same_results_file(const Path& directory, const Text& name) {
            results_file_name(name, desk_format()) == results_file_name(desk().name, desk_format());
 }
 
+// The desk names its results: it comes last, so that it is never there without them. A new desk
+// whose file cannot be written takes its new results file away with it.
+bool save_results_then_desk(const Path& directory, const Text& name, bool merge) {
+    const Path results = results_path(directory, name);
+    const bool new_desk = !is_on_disk(directory / name.to_utf8()) && !is_on_disk(results);
+    if (!save_results(results, merge)) return false;
+    if (write_desk_file(directory, name)) return true;
+    if (new_desk) remove_file(results);
+    return false;
+}
+
 }  // namespace
 
 DeskListReading read_desk_list_file() {
@@ -194,7 +211,9 @@ bool desk_file_exists(const Path& directory, const Text& name) {
 bool load_desk_file(const Path& directory, const Text& name) {
     const std::optional<DeskFile> file = read_desk_file(directory, remove_spaces(name));
     if (!file) return false;
-    const File results = open_once(results_path(directory, file->name), Access::read);
+    // A desk is not shown without the results that another station is writing.
+    const File results = open_with_retry(results_path(directory, file->name), Access::read);
+    if (results.error() == OpenError::busy) return false;
     if (desk_format().manners.needs_results_read && results.is_open() && !read_image(results)) {
         return false;
     }
@@ -208,7 +227,7 @@ bool load_desk_file(const Path& directory, const Text& name) {
 }
 
 void load_desk_results() {
-    take_results_from(open_once(results_path(desk().home_dir, desk().name), Access::read));
+    take_results_from(open_with_retry(results_path(desk().home_dir, desk().name), Access::read));
 }
 
 SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
@@ -221,9 +240,7 @@ SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
 
     const bool merge = program().shared_mode() ||
                        (desk().results_unread && has_same_results_file(directory, name));
-    if (!write_desk_file(directory, name) || !save_results(results_path(directory, name), merge)) {
-        return SaveOutcome::failed;
-    }
+    if (!save_results_then_desk(directory, name, merge)) return SaveOutcome::failed;
 
     desk().name = name;
     desk().home_dir = directory;
@@ -236,7 +253,7 @@ HeldResultsFile::HeldResultsFile()
     : file_(open_once(results_path(desk().home_dir, desk().name), Access::read_write_create)) {
     std::optional<Results> on_disk = read_results_file(file_);
     if (!on_disk) return;
-    desk().results.stored = merge_results_snapshot(std::move(*on_disk), desk().results.stored);
+    desk().results.stored = merge_with_memory(std::move(*on_disk));
     merged_ = true;
 }
 

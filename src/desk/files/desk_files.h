@@ -27,13 +27,15 @@ bool can_save_desk();
 
 // Whether `directory` holds a file of that desk name, whatever can be made of it.
 bool desk_file_exists(const Path& directory, const Text& name);
-// Replaces the desk in memory, without asking. A load that fails changes nothing.
+// Replaces the desk in memory, without asking. A load that fails changes nothing; so does one whose
+// desk file or results file another station holds, and that the user does not wait for.
 bool load_desk_file(const Path& directory, const Text& name);
-// Reads the results that are stored under the name of the desk in memory.
+// Reads the results that are stored under the name of the desk in memory. Without them, when
+// the user does not wait for another station, the list is empty and the next save merges.
 void load_desk_results();
 
 enum class SaveOutcome { failed, saved, declined };
-// Writes the desk, then its results; asks first when that makes a copy. The desk in memory takes
+// Writes the results, then the desk; asks first when that makes a copy. The desk in memory takes
 // its new name and directory only when both files are written.
 SaveOutcome save_desk_file(const Path& directory, const Text& typed_name);
 

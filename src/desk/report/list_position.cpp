@@ -45,6 +45,14 @@ ListPosition position_showing(int line, int count) {
     return {line < VISIBLE_ROWS ? line : line - LAST_ROW, line};
 }
 
+ListPosition position_selecting_none(int count) {
+    return {hidden_lines(count), count};
+}
+
+bool has_selection(ListPosition position, int count) {
+    return position.selected >= 0 && position.selected < count;
+}
+
 ListPosition position_after_key(ListPosition position, Key key, int count) {
     switch (key) {
         case Key::home: return {};

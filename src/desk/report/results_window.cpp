@@ -32,6 +32,8 @@ constexpr int HEADER_ROW = ROWS.top - 1;
 constexpr int LEFT_PIECE_LENGTH = 18;
 constexpr int RIGHT_PIECE_START = LEFT_PIECE_LENGTH + 1;
 
+constexpr int NO_RESULT = -1;
+
 constexpr ScrollBar lay_out_scroll_bar() {
     constexpr int ARROW_HEIGHT = 15;
     const PixelRect box = cell_rect_to_pixels(BOX);
@@ -72,6 +74,12 @@ Text screen_line(const ResultsView& view, int line) {
                               LineForm::screen);
 }
 
+// The index of the selected line's result, or one that no line has.
+int selected_result(const ResultsView& view) {
+    return has_selection(view.position, view.line_count()) ? view.lines[view.position.selected]
+                                                           : NO_RESULT;
+}
+
 void draw_result_rows(const ResultsView& view) {
     draw_results_header(view);
     const TextStateGuard whole_screen;
@@ -81,9 +89,7 @@ void draw_result_rows(const ResultsView& view) {
         set_text_colours(selected ? Colour::black : Colour::light_grey, Colour::white);
         draw_result_row_text(view, ROWS.top + row, screen_line(view, line));
     }
-    if (view.chart && !view.lines.empty()) {
-        show_results_chart(RIGHT_PART, view.lines[view.position.selected]);
-    }
+    if (view.chart && !view.lines.empty()) show_results_chart(RIGHT_PART, selected_result(view));
 }
 
 void place_results_thumb(ResultsWindow& window) {
@@ -103,7 +109,7 @@ void draw_list(ResultsWindow& window) {
 // --- Keys ---
 
 void take_selected_result(ResultsView& view) {
-    if (!view.delete_mode || view.lines.empty()) return;
+    if (!view.delete_mode || !has_selection(view.position, view.line_count())) return;
     Results& stored = desk().results.stored;
     remove_result(stored, view.lines[view.position.selected]);
     desk().modified = true;

@@ -24,11 +24,13 @@ ListPosition& saved_position(const ResultsOutput& output) {
     return output.whole_desk ? saved.whole_desk : saved.one_type;
 }
 
-// The last line when no listed result has that place.
-int line_of_place(const std::vector<int>& lines, int place) {
+// None when the new result of that place was not kept.
+ListPosition position_of_place(const std::vector<int>& lines, int place) {
     const auto found = std::ranges::find(
         lines, place, [](int index) { return desk().results.stored[index].place; });
-    return static_cast<int>(std::min(found, lines.end() - 1) - lines.begin());
+    const int count = static_cast<int>(lines.size());
+    if (found == lines.end()) return position_selecting_none(count);
+    return position_showing(static_cast<int>(found - lines.begin()), count);
 }
 
 bool print_results(const std::vector<int>& lines) {
@@ -53,9 +55,8 @@ int show_results(int output, bool delete_mode, int highlight_place) {
     if (chosen.prints) return print_results(view.lines) ? count : 0;
 
     ListPosition& saved = saved_position(chosen);
-    view.position = highlight_place != 0
-                        ? position_showing(line_of_place(view.lines, highlight_place), count)
-                        : resume_position(saved, count);
+    view.position = highlight_place != 0 ? position_of_place(view.lines, highlight_place)
+                                         : resume_position(saved, count);
     open_results_window(view);
     saved = view.position;
     return view.line_count();

@@ -29,6 +29,11 @@ int setting(ParameterId id) {
     return desk().parameters.value(id);
 }
 
+// A desk file may hold 0, which the editor never gives: it still allows one try.
+int tries_for_each_question() {
+    return std::max(setting(parameter::INSISTENCE), 1);
+}
+
 DrawSettings draw_settings() {
     return {.levels = choices().level_flags(),
             .zeros = {setting(MIN_ZEROS), setting(MAX_ZEROS)},
@@ -54,7 +59,7 @@ TryEnd check_answer(const Try& current, const Answer& answer, QuestionTally& tal
     }
     beep();
     screen.show_wrong_answer(current, answer, verdict);
-    const int insistence = setting(parameter::INSISTENCE);
+    const int insistence = tries_for_each_question();
     count_wrong_answer(tally,
                        answer.timed_out ? errors_when_time_runs_out(insistence, current.index) : 1);
     if (answer.timed_out) delay(TIMEOUT_PAUSE);
@@ -97,7 +102,7 @@ ExerciseOutcome run_question_loop() {
             end = run_try({number, index}, tally, input);
     }
     return {.errors = tally.errors,
-            .tries_allowed = questions * setting(parameter::INSISTENCE),
+            .tries_allowed = questions * tries_for_each_question(),
             .seconds = seconds_since(start),
             .abandoned = end == TryEnd::abandoned,
             .category = static_cast<int>(choices().exercise_type)};
