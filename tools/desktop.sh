@@ -3,6 +3,7 @@
 
 SCRATCH=$(mktemp -d)
 PATIENCE=60 # seconds; only a failure waits that long
+REACTION=0.2 # seconds
 PATH=$BUILD_DIR/tools:$PATH
 export LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XMODIFIERS BRINDOLET_PRINTER
@@ -23,12 +24,15 @@ expect_equal() { [[ $1 == "$2" ]] || fail "got '$1' instead of '$2'"; }
 
 not() { ! "$@"; }
 
+# Then pauses as a person would before acting on what shows: a program takes what was typed before
+# its screen stood for a slip, and drops it.
 wait_until() {
     local deadline=$((SECONDS + PATIENCE))
     until "$@"; do
         ((SECONDS <= deadline)) || fail "waited in vain for: $*"
         sleep 0.05
     done
+    sleep "$REACTION"
 }
 
 # --- Desktops and programs ---
