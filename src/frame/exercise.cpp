@@ -58,6 +58,10 @@ void start_counters_and_clock() {
     set_wrong_answers(0);
 }
 
+int tries_for_each_question() {
+    return std::max(desk().parameters.value(parameter::INSISTENCE), 1);
+}
+
 void show_asked_count(int asked) {
     write_counter(Colour::yellow, ASKED_COLUMN,
                   pad_with_spaces(format_number(std::min(asked, MAX_COUNT)), 3));

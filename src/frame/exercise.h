@@ -19,6 +19,10 @@ struct QuestionTally {
     int first_try_rights = 0;  // at most 99
 };
 
+// The desk's "Insistance": a desk file may hold 0, which the editor never gives and which still
+// allows one try.
+int tries_for_each_question();
+
 // Draws the clock face with its hands at 0, and zeroes the counters on the bar and in the working
 // result.
 void start_counters_and_clock();

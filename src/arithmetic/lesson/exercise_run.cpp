@@ -28,7 +28,7 @@ constexpr int UNFINISHED_MARGIN = 85;
 constexpr int UNFINISHED_LINE = 2;
 
 LessonRules lesson_rules(const DeskParameters& parameters) {
-    return {.insistence = std::max(parameters.value(parameter::INSISTENCE), 1),
+    return {.insistence = tries_for_each_question(),
             .learning_mode = parameters.is_yes(LEARNING_MODE),
             .repeat_interval = parameters.value(REPEAT_INTERVAL),
             .fuse_length = parameters.value(FUSE_LENGTH),

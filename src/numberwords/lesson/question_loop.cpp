@@ -29,11 +29,6 @@ int setting(ParameterId id) {
     return desk().parameters.value(id);
 }
 
-// A desk file may hold 0, which the editor never gives: it still allows one try.
-int tries_for_each_question() {
-    return std::max(setting(parameter::INSISTENCE), 1);
-}
-
 DrawSettings draw_settings() {
     return {.levels = choices().level_flags(),
             .zeros = {setting(MIN_ZEROS), setting(MAX_ZEROS)},
