@@ -17,6 +17,7 @@ constexpr int TICK_START = 13;
 constexpr int TICK_END = 17;
 
 Milliseconds loop_start_time;
+Milliseconds held_time{};
 int shown_seconds = 0;
 
 Point clock_centre() {
@@ -56,15 +57,23 @@ void draw_clock_hands(int seconds) {
 
 }  // namespace
 
+Milliseconds lesson_time() {
+    return clock_time() - held_time;
+}
+
+void hold_lesson_time(Milliseconds held) {
+    held_time += held;
+}
+
 void start_exercise_clock() {
-    loop_start_time = clock_time();
+    loop_start_time = lesson_time();
     shown_seconds = 0;
     draw_clock_face();
     draw_clock_hands(0);
 }
 
 int seconds_since(Milliseconds start) {
-    return static_cast<int>((clock_time() - start) / std::chrono::seconds(1));
+    return static_cast<int>((lesson_time() - start) / std::chrono::seconds(1));
 }
 
 int elapsed_clock_seconds() {

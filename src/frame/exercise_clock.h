@@ -8,9 +8,14 @@
 
 namespace brindolet {
 
+// The time of a lesson: the machine's, less the time that the lesson was held.
+Milliseconds lesson_time();
+// Holds the lesson as it was for `held`, as while the close button's question waited.
+void hold_lesson_time(Milliseconds held);
+
 // Draws the face with the hands at 0, and starts counting.
 void start_exercise_clock();
-// Whole seconds since the clock started, or since an earlier `clock_time()`.
+// Whole seconds since the clock started, or since an earlier `lesson_time()`.
 int elapsed_clock_seconds();
 int seconds_since(Milliseconds start);
 // Moves the hands if the second has changed. Cheap enough for every turn of an input loop.

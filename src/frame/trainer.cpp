@@ -6,6 +6,7 @@
 
 #include "desk/desk.h"
 #include "desk/desk_commands.h"
+#include "frame/exercise_clock.h"
 #include "frame/pupils.h"
 #include "frame/utilities.h"
 #include "platform/keyboard.h"
@@ -35,9 +36,13 @@ std::optional<bool> save_on_close;
 bool lesson_gives_way_to_close() {
     {
         const keyboard::CloseRequestsIgnored only_one;
+        // Over whatever window the lesson shows, which must come back whole.
+        const SeparateBackground separate;
         const PointerShape shape = mouse_shape();
+        const Milliseconds asked = clock_time();
         flush_events();
         save_on_close = ask_whether_to_save();
+        hold_lesson_time(clock_time() - asked);
         set_mouse_shape(shape);
         if (!save_on_close) return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <utility>
 
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -68,7 +69,7 @@ void remove_tick_hook() {
 
 Event dequeue_event() {
     if (queue.slots.empty()) idle_turn();
-    if (keyboard::close_requested() && program_hooks().withdraws_close()) flush_events();
+    if (close_request_withdrawn()) flush_events();
     if (queue.slots.empty()) {
         return {.position = queue.poll_mouse ? mouse_driver::read().position : NO_POINTER};
     }
@@ -107,12 +108,17 @@ bool is_fresh(const Event& event, EarlierInput& earlier) {
     return fresh;
 }
 
-KeyboardClaim::KeyboardClaim() {
-    queue.keyboard_claimed = true;
-}
+KeyboardClaim::KeyboardClaim() : was_claimed_(std::exchange(queue.keyboard_claimed, true)) {}
 
 KeyboardClaim::~KeyboardClaim() {
-    queue.keyboard_claimed = false;
+    queue.keyboard_claimed = was_claimed_;
+}
+
+KeyboardClaimLifted::KeyboardClaimLifted()
+    : was_claimed_(std::exchange(queue.keyboard_claimed, false)) {}
+
+KeyboardClaimLifted::~KeyboardClaimLifted() {
+    queue.keyboard_claimed = was_claimed_;
 }
 
 }  // namespace brindolet

@@ -70,6 +70,21 @@ public:
     ~KeyboardClaim();
     KeyboardClaim(const KeyboardClaim&) = delete;
     KeyboardClaim& operator=(const KeyboardClaim&) = delete;
+
+private:
+    bool was_claimed_;
+};
+
+// While it lives, the tick queues the keys again, for a question asked over an open menu.
+class KeyboardClaimLifted {
+public:
+    KeyboardClaimLifted();
+    ~KeyboardClaimLifted();
+    KeyboardClaimLifted(const KeyboardClaimLifted&) = delete;
+    KeyboardClaimLifted& operator=(const KeyboardClaimLifted&) = delete;
+
+private:
+    bool was_claimed_;
 };
 
 }  // namespace brindolet

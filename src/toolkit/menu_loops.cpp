@@ -54,6 +54,8 @@ public:
             }
             ending = handle_mouse(poll_mouse());
             if (ending) break;
+            // The close button acts through Esc, which would close the menu.
+            if (close_request_withdrawn()) continue;
             if (const auto key = keyboard::read_key()) ending = handle_key(*key);
         }
         const ReadResult result = finish(open_, *ending, event);

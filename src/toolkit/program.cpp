@@ -1,5 +1,6 @@
 #include "toolkit/program.h"
 
+#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "toolkit/events.h"
 
@@ -13,6 +14,12 @@ ProgramState& program() {
 ProgramHooks& program_hooks() {
     static ProgramHooks hooks;
     return hooks;
+}
+
+bool close_request_withdrawn() {
+    if (!keyboard::close_requested()) return false;
+    const KeyboardClaimLifted for_the_question;
+    return program_hooks().withdraws_close();
 }
 
 bool start_program_graphics(const std::string& title) {

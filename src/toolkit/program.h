@@ -63,6 +63,10 @@ struct ProgramHooks {
 };
 ProgramHooks& program_hooks();
 
+// True when the window's close button waits to be obeyed and the program, having asked, withdrew
+// the request: whatever runs goes on as it was.
+bool close_request_withdrawn();
+
 // Opens the program's window, or says on standard error why it cannot and returns false.
 bool start_program_graphics(const std::string& title);
 

@@ -400,6 +400,64 @@ TEST_F(Lesson, ClosingTheWindowInALessonAsksFirst) {
     }
 }
 
+// Whatever a lesson shows comes back whole when the question is cancelled, and its time stood
+// still meanwhile.
+TEST_F(Lesson, ClosingTheWindowInALessonKeepsEveryScreenAndTheFuseAsTheyWere) {
+    const Text question = "Voulez-vous sauvegarder DEFAUT (O/N) ? OUI";
+    const struct {
+        const char* where;
+        std::function<void(Pupil&)> reach;
+        Text shown;
+    } places[] = {
+        {"an open menu", [](Pupil& pupil) { pupil.press(Key::f10); }, "Fin d'un exercice"},
+        {"the sheet of missed questions",
+         [](Pupil& pupil) {
+             pupil.answer("5");
+             pupil.press_ctrl('F');
+         },
+         "SUITE"},
+        {"the mark",
+         [](Pupil& pupil) {
+             pupil.answer("56");
+             pupil.go_on();
+         },
+         "Votre note :"},
+    };
+    for (const auto& [where, reach, shown] : places) {
+        test::in_own_process([&] {
+            // Under the bar, where the clock turns.
+            constexpr PixelRect WORK_AREA{0, 48, 639, 479};
+            Pupil pupil;
+            set({{QUESTION_COUNT, 1}, {INSISTENCE, 3}, {FUSE_SPEED, 0}});
+            ask_only_seven_times_eight();
+            pupil.start_exercise("Léo");
+            reach(pupil);
+            ASSERT_SHOWS(shown) << where;
+            const auto before = test::screen_pixels(WORK_AREA);
+            pupil.close_window();
+            ASSERT_TRUE(pupil.wait_for(question)) << where;
+            pupil.press(Key::escape);
+            EXPECT_TRUE(test::screen_pixels(WORK_AREA) == before) << where << test::screen_text();
+            EXPECT_SHOWS(shown) << where;
+        });
+    }
+
+    // A minute would burn the whole rope.
+    Pupil pupil;
+    set({{QUESTION_COUNT, 1}, {FUSE_SPEED, 4}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    pupil.type("5");
+    pupil.close_window();
+    ASSERT_TRUE(pupil.wait_for(question));
+    pupil.wait(60s);
+    pupil.press(Key::escape);
+    EXPECT_EQ(question_line(), "7*8=5|") << "the fuse waited with the question";
+    pupil.type("6\r");
+    EXPECT_EQ(desk().results.working.right_answers, 1);
+    EXPECT_EQ(desk().results.working.wrong_answers, 0);
+}
+
 TEST_F(Lesson, TheFuseBurnsOnWhileTheAboutBoxIsOpen) {
     Pupil pupil;
     set({{INSISTENCE, 3}, {FUSE_SPEED, 4}});  // 45 steps of 156 ms

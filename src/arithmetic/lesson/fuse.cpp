@@ -61,9 +61,9 @@ Fuse::Fuse(int units_left, int speed)
 bool Fuse::fuse_timer_step() {
     if (speed_ <= 0) return true;
     const Milliseconds step_time = SLOWEST_STEP / (speed_ * speed_);
-    const Milliseconds waited = clock_time() - last_step_time_;
+    const Milliseconds waited = lesson_time() - last_step_time_;
     if (waited <= step_time) return true;
-    last_step_time_ = clock_time();
+    last_step_time_ = lesson_time();
     // One step a poll, so that the spark never outruns the screen; but a window opened from the
     // menu holds up the polls and not the time, and the steps that it held up burn at once.
     const bool held_up = waited - step_time > HELD_UP;

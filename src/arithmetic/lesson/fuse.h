@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "frame/exercise_clock.h"
 #include "platform/geometry.h"
 #include "platform/machine.h"
 
@@ -27,7 +28,7 @@ private:
     int position_;                // of the next spark, in pixels along the path
     std::optional<Point> spark_;  // the one on screen
     bool twinkle_ = false;
-    Milliseconds last_step_time_ = clock_time();
+    Milliseconds last_step_time_ = lesson_time();
 };
 
 // Wipes the rope, the spark, and the bomb or its ashes.

@@ -82,7 +82,7 @@ TryEnd run_try(const Try& current, QuestionTally& tally, Event& input) {
 
 ExerciseOutcome run_question_loop() {
     const int questions = setting(parameter::QUESTION_COUNT);
-    const Milliseconds start = clock_time();
+    const Milliseconds start = lesson_time();
     start_counters_and_clock();
     seed_random_from_clock();
     QuestionTally tally;
