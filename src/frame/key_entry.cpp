@@ -5,6 +5,7 @@
 #include "frame/exercise.h"
 #include "frame/trainer.h"
 #include "platform/machine.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/events.h"
 #include "toolkit/help_line.h"
 #include "toolkit/mouse.h"
@@ -44,7 +45,8 @@ private:
         if (first.type == EventType::press) {
             const std::optional<int> key = keys_.key_at(first.position);
             if (!key || *key == keys_.validate_key) {
-                earlier_.last_press = PressMark{clock_time(), first.position};
+                earlier_.last_press =
+                    mouse_driver::last_press().value_or(PressMark{clock_time(), first.position});
                 return;
             }
         }
@@ -141,22 +143,29 @@ private:
         if (!answer_.empty()) press(keys_.erase_key, keys_.erase_key);
     }
 
+    // A click that changes nothing leaves the key chosen with the arrows as it was.
     void on_press(Point pointer) {
         const std::optional<int> key = keys_.key_at(pointer);
         if (!key) return;
-        chosen_ = false;
         if (*key == keys_.erase_key) {
-            const bool changed = answer_.drop_letters() || answer_.erase();
-            if (changed) move_light(*key);
+            if (answer_.drop_letters() || answer_.erase()) click_on(*key);
             return;
         }
         end_letters();
         if (end_) return;
         if (*key == keys_.validate_key) {
-            move_light(*key);
+            click_on(*key);
             return press(*key, *key);
         }
-        strike(answer_.click(*key));
+        if (const std::optional<KeyStroke> stroke = answer_.click(*key)) {
+            chosen_ = false;
+            strike(*stroke);
+        }
+    }
+
+    void click_on(int key) {
+        chosen_ = false;
+        move_light(key);
     }
 
     void on_command(Command command) {

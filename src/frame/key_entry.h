@@ -67,8 +67,8 @@ struct KeyAnswer {
 
     // A character other than Enter and Space, given the lit key; empty when it means nothing here.
     std::function<std::optional<KeyStroke>(char character, int lit)> type;
-    // A click on a key that writes.
-    std::function<KeyStroke(int key)> click;
+    // A click on a key that writes; empty when the key is refused, which changes nothing.
+    std::function<std::optional<KeyStroke>(int key)> click;
     // Letters typed for a word that is not written yet: Enter, End, a click and a blank end them,
     // writing what they stand for, or nothing; the other keys drop them. When no letters wait, the
     // first gives nothing and the second false.

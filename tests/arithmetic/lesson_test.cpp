@@ -644,6 +644,7 @@ TEST_F(Lesson, EnterValidatesWhatThePupilChoseAndTypesNothingOfItsOwn) {
         {operation_sign, [](Pupil& pupil) { click_key(pupil, '*'); }, 1},
         {operation_sign, [](Pupil& pupil) { pupil.type("*"); }, 1},
         {result, [](Pupil&) {}, 0},
+        {comparison, [](Pupil&) {}, 0},
     };
     for (const auto& [kind, answer, right_answers] : cases) {
         test::in_own_process([&] {
@@ -655,8 +656,17 @@ TEST_F(Lesson, EnterValidatesWhatThePupilChoseAndTypesNothingOfItsOwn) {
             EXPECT_EQ(desk().results.working.right_answers, right_answers);
             EXPECT_EQ(desk().results.working.wrong_answers, 0);
             if (right_answers == 0) {
-                EXPECT_EQ(question_line(), "7*8=||");
+                if (kind == result) {
+                    EXPECT_EQ(question_line(), "7*8=||");
+                }
                 EXPECT_EQ(lit_keys(), "7");
+            }
+            // A refused key changes nothing, not even the light.
+            if (kind == comparison) {
+                const Text line = question_line();
+                pupil.type("5");
+                EXPECT_EQ(lit_keys(), "7");
+                EXPECT_EQ(question_line(), line);
             }
         });
     }

@@ -405,6 +405,17 @@ TEST_F(Entry, TheKeypadValidatesWhatThePupilChose) {
     session.type("\r\r\r");
     EXPECT_FALSE(display_digits()) << "Enter types no 7";
     session.press(Key::escape);
+
+    // The eleventh digit, typed, clicked or pressed by Enter, changes nothing, not even the key
+    // chosen with the arrows.
+    session.type("1234567890");
+    session.press(Key::home);
+    click_digit(1, 1);
+    session.type("5\r");
+    session.press(Key::backspace);
+    session.press(Key::end);
+    session.press(Key::enter);
+    EXPECT_NE(shown().find("Vous avez tapé : 123 456 789"), std::string::npos) << shown();
 }
 
 }  // namespace

@@ -166,9 +166,17 @@ std::string shortest_keys(const std::string& spelling, bool blanks) {
     return blanks ? keys : keys + ' ';
 }
 
+// Every word in full, with nothing between words but the hyphens.
+std::string keys_in_full(std::string spelling) {
+    std::erase(spelling, ' ');
+    return spelling + ' ';
+}
+
 TEST(Words, EveryNumberToTwoThousandTypedByTheFewestLettersReadsAsItself) {
     for (int number = 1; number <= 2'000; ++number) {
         const std::string spelling = written(digits_to_words(number));
+        const WordList in_full = typed_on_keyboard(keys_in_full(spelling));
+        EXPECT_EQ(written(in_full), spelling) << '"' << keys_in_full(spelling) << '"';
         for (const bool blanks : {true, false}) {
             // "cen" goes on with "cent", so "cent neuf" needs its blank.
             if (!blanks && spelling.find("cent neuf") != std::string::npos) continue;
@@ -258,6 +266,14 @@ TEST(Words, LettersPressAKeyAsSoonAsOnlyOneBeginsWithThem) {
         {"ceu", "cent un "},
         {"milleu", "mille un "},
         {"dixh", "dix huit "},
+        {"umillioo", "un million onze "},
+        // A plural s may begin the next word, and a letter after a doubled one may show that it
+        // stood for a word.
+        {"centsoixante", "cent soixante "},
+        {"centsept", "cent sept "},
+        {"vingtsept", "vingt sept "},
+        {"deuxcentsix", "deux cent six "},
+        {"trenteeu", "trente et un "},
         // The letters that go on with a word, its plural s included, belong to it.
         {"deux", "deux "},
         {"DEUX", "deux "},

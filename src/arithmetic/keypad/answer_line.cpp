@@ -73,12 +73,17 @@ public:
 private:
     // Typed or clicked, a key leaves the light on what the pupil is likely to press next: after a
     // digit, or a sign that is the whole answer, Enter must validate rather than type it again.
-    KeyStroke stroke_of(KeypadToken token) const {
+    // A key refused without a word changes nothing, not even the light.
+    std::optional<KeyStroke> stroke_of(KeypadToken token) const {
+        const KeyEffect effect = apply_entry_token(blank_, line_, token);
+        if (effect.line == line_ && !effect.ends_entry && effect.complaint.empty()) {
+            return std::nullopt;
+        }
         const int key = key_number(token);
         const bool may_be_last = is_digit(token) || token == ',' || token == ')' ||
                                  (blank_ && blank_->kind == QuestionKind::operation_sign);
-        if (token == OK_TOKEN || !may_be_last) return {.lit = key, .pressed = {key}};
-        return {.lit = key_number(OK_TOKEN), .pressed = {key}, .flashed = key};
+        if (token == OK_TOKEN || !may_be_last) return KeyStroke{.lit = key, .pressed = {key}};
+        return KeyStroke{.lit = key_number(OK_TOKEN), .pressed = {key}, .flashed = key};
     }
 
     // True when the key ends the entry.

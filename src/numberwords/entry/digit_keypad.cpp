@@ -35,6 +35,7 @@ bool has_room(const Text& digits) {
     return digits.length() < MAX_ANSWER_DIGITS;
 }
 
+// Enter on a digit chosen with the arrows comes here too.
 void append_digit(Text& digits, int key) {
     if (has_room(digits)) digits += static_cast<char>('0' + key);
     draw_digit_classes(DisplayState::plain, digits);
@@ -46,8 +47,10 @@ void remove_last_digit(Text& digits) {
 }
 
 // A digit, typed or clicked, moves the light to the validate key, so that Enter then validates.
-KeyStroke digit_stroke(int key) {
-    return {.lit = KEYPAD_VALIDATE, .pressed = {key}, .flashed = key};
+// The eleventh is refused, and changes nothing.
+std::optional<KeyStroke> digit_stroke(const Text& digits, int key) {
+    if (!has_room(digits)) return std::nullopt;
+    return KeyStroke{.lit = KEYPAD_VALIDATE, .pressed = {key}, .flashed = key};
 }
 
 std::optional<int> key_at(Point pointer) {
@@ -90,10 +93,10 @@ EntryEnd run_digit_keypad_entry(EntryMode mode, Text& digits, const Event& first
             },
         .accept = [&] { return !digits.empty(); },
         .type = [&](char character, int) -> std::optional<KeyStroke> {
-            if (!is_digit(character) || !has_room(digits)) return std::nullopt;
-            return digit_stroke(character - '0');
+            if (!is_digit(character)) return std::nullopt;
+            return digit_stroke(digits, character - '0');
         },
-        .click = digit_stroke,
+        .click = [&](int key) { return digit_stroke(digits, key); },
         .time_is_up = answer_time_is_up,
     };
     return run_key_entry(DIGIT_KEYPAD, answer, mode, first);

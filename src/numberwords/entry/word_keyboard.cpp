@@ -1,6 +1,7 @@
 #include "numberwords/entry/word_keyboard.h"
 
 #include <array>
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -90,10 +91,17 @@ std::vector<int> keys_beginning(const Text& letters) {
     return keys;
 }
 
-// What a child's fingers add to a word just typed: its plural, where it takes none or has it
+// Whether the letters typed of the word last written are the whole word, or it and its plural s.
+bool typed_in_full(const Typing& before) {
+    const Text label = KEYBOARD_WORDS[before.lit].label;
+    return before.spelt == label || before.spelt == followed_by(label, 's');
+}
+
+// What a child's fingers add to a word typed in full: a plural, where it takes none or has it
 // already, or its last letter once more.
 bool is_slip_after(const Typing& before, char letter) {
     if (before.spelt.empty() || is_link_item(KEYBOARD_WORDS[before.lit].label)) return false;
+    if (!typed_in_full(before)) return false;
     return letter == 's' || letter == 'x' || letter == before.spelt[before.spelt.length() - 1];
 }
 
@@ -103,8 +111,10 @@ Typing type_prefix(const Text& prefix, int lit, bool must_wait) {
     if (matches.empty()) return {.lit = lit, .after_slip = true};
     const int first = matches.front();
     if (matches.size() > 1 || must_wait) {
-        return {
-            .lit = first, .flashed = KEYBOARD_VALIDATE, .prefix = prefix, .doubtful = must_wait};
+        return {.lit = first,
+                .flashed = KEYBOARD_VALIDATE,
+                .prefix = prefix,
+                .doubt = must_wait ? Doubt::after_slip : Doubt::none};
     }
     return {.lit = first, .pressed = {first}, .flashed = KEYBOARD_VALIDATE, .spelt = prefix};
 }
@@ -112,27 +122,51 @@ Typing type_prefix(const Text& prefix, int lit, bool must_wait) {
 // The first letter of a word.
 Typing start_word(const Typing& before, char letter) {
     const Text prefix = followed_by("", letter);
-    if (is_slip_after(before, letter))
-        return {.lit = before.lit, .prefix = prefix, .doubtful = true};
+    if (is_slip_after(before, letter)) {
+        return {.lit = before.lit, .prefix = prefix, .doubt = Doubt::after_word};
+    }
     return type_prefix(prefix, before.lit, before.after_slip);
+}
+
+// Writes `word`, whose letters waited, and types the letter after it.
+Typing write_then_type(int word, const Text& letters, char letter) {
+    Typing typing = start_word({.lit = word, .spelt = letters}, letter);
+    typing.pressed.insert(typing.pressed.begin(), word);
+    typing.flashed = KEYBOARD_VALIDATE;
+    return typing;
+}
+
+// Letters that wait, and one after them that begins no word with them.
+Typing end_prefix_at(const Typing& before, char letter) {
+    switch (before.doubt) {
+        case Doubt::none:
+            // The word that waited is the pupil's; what follows it is typed after it.
+            if (const std::optional<int> word = key_of(before.prefix)) {
+                return write_then_type(*word, before.prefix, letter);
+            }
+            break;
+        case Doubt::after_word: {
+            // The letter alone was the only first letter of a word, and typed for it.
+            const std::vector<int> matches = keys_beginning(before.prefix);
+            if (matches.size() == 1) return write_then_type(matches.front(), before.prefix, letter);
+            // A slip is dropped alone.
+            return start_word({.lit = before.lit, .after_slip = true}, letter);
+        }
+        case Doubt::after_slip: break;
+    }
+    return {.lit = before.lit, .after_slip = true};
 }
 
 Typing extend_prefix(const Typing& before, char letter) {
     const Text prefix = followed_by(before.prefix, letter);
     if (!keys_beginning(prefix).empty()) return type_prefix(prefix, before.lit, false);
-    const std::optional<int> word = before.doubtful ? std::nullopt : key_of(before.prefix);
-    if (!word) return {.lit = before.lit, .after_slip = true};
-    // The word that waited is the pupil's; what follows it is typed after it.
-    Typing typing = start_word({.lit = *word, .spelt = before.prefix}, letter);
-    typing.pressed.insert(typing.pressed.begin(), *word);
-    typing.flashed = KEYBOARD_VALIDATE;
-    return typing;
+    return end_prefix_at(before, letter);
 }
 
 // Letters that wait write the word that they spell, such as "cinq", or else the lit word that they
 // begin; a slip writes nothing.
 Typing end_waiting_letters(const Typing& before) {
-    if (before.prefix.empty() || before.doubtful) return {.lit = before.lit};
+    if (before.prefix.empty() || before.doubt != Doubt::none) return {.lit = before.lit};
     const int word = key_of(before.prefix).value_or(before.lit);
     return {.lit = word, .pressed = {word}, .flashed = KEYBOARD_VALIDATE};
 }
@@ -176,6 +210,12 @@ Typing type_on_word_keyboard(const Typing& before, char character) {
     if (carries_on(before, letter)) {
         return {.lit = before.lit, .spelt = followed_by(before.spelt, letter)};
     }
+    // The plural s that the keyboard writes by itself may have begun the next word.
+    const Text after_plural = followed_by("s", letter);
+    const Text label = KEYBOARD_WORDS[before.lit].label;
+    if (before.spelt == followed_by(label, 's') && !keys_beginning(after_plural).empty()) {
+        return type_prefix(after_plural, before.lit, false);
+    }
     return start_word(before, letter);
 }
 
@@ -204,10 +244,17 @@ EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& f
         .accept = [&] { return !words.empty(); },
         // No number ends with a link.
         .ends_open = [&] { return !words.empty() && words.back().link != WordLink::none; },
-        .type = [&](char character, int lit) { return std::optional(go_on(lit, character)); },
+        // Only letters and the hyphen type on it.
+        .type = [&](char character, int lit) -> std::optional<KeyStroke> {
+            if (std::isalpha(static_cast<unsigned char>(character)) == 0 && character != '-') {
+                return std::nullopt;
+            }
+            return go_on(lit, character);
+        },
         .click =
             [](int key) {
-                return KeyStroke{.lit = key, .pressed = {key}, .flashed = KEYBOARD_VALIDATE};
+                return std::optional(
+                    KeyStroke{.lit = key, .pressed = {key}, .flashed = KEYBOARD_VALIDATE});
             },
         .end_letters = [&](int lit) -> std::optional<KeyStroke> {
             if (typing.prefix.empty()) {
