@@ -146,7 +146,6 @@ bool run_desk_file_selector(SelectorMode mode) {
 
 bool ask_save_modified_desk() {
     if (!desk().modified) return true;
-    const CriticalErrorWiped wiped;
     const std::optional<bool> save = ask_whether_to_save();
     return save && save_desk_if(*save);
 }
