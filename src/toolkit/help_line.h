@@ -13,4 +13,16 @@ void show_help_line(const Text& text);
 // Blanks the line whatever the setting.
 void clear_help_line();
 
+// Shows a hint for as long as it lives, then the text that the line showed before it.
+class HelpLineGuard {
+public:
+    explicit HelpLineGuard(const Text& text);
+    ~HelpLineGuard();
+    HelpLineGuard(const HelpLineGuard&) = delete;
+    HelpLineGuard& operator=(const HelpLineGuard&) = delete;
+
+private:
+    Text former_;
+};
+
 }  // namespace brindolet

@@ -2,6 +2,7 @@
 
 #include "desk/desk_fixture.h"
 #include "desk/files/desk_files.h"
+#include "desk/files/desk_names.h"
 #include "desk/files/file_images.h"
 #include "desk/selector/selector_state.h"
 
@@ -58,18 +59,21 @@ TEST(FileList, DirectoriesComeFirstThenMatchingFilesAtMost300) {
 TEST(FileList, OnlyOpeningCompletesTheFirstLettersOfAName) {
     start_desk();
     for (const char* file : {"CM2.ZEP", "CE.ZEP", "CE1.ZEP"}) write_desk(file);
-    const std::vector<std::array<Text, 3>> typed_opened_written{
-        {"cm", "CM2.ZEP", "cm"},
-        {"cm2", "CM2.ZEP", "CM2.ZEP"},
-        {"CE", "CE.ZEP", "CE.ZEP"},
-        {"CE.ABC", "CE.ABC", "CE.ABC"},
-        {"", "", ""},
+    // A desk is saved with the trainer's extension, whatever extension was typed.
+    const std::vector<std::array<Text, 4>> typed_opened_saved_deleted{
+        {"cm", "CM2.ZEP", "cm", "cm"},
+        {"cm2", "CM2.ZEP", "CM2.ZEP", "CM2.ZEP"},
+        {"CE", "CE.ZEP", "CE.ZEP", "CE.ZEP"},
+        {"CE.ABC", "CE.ABC", "CE.ZEP", "CE.ABC"},
+        {"", "", "", ""},
     };
-    for (const auto& [typed, opened, written] : typed_opened_written) {
-        for (const auto mode : {SelectorMode::open, SelectorMode::save, SelectorMode::remove}) {
+    for (const auto& [typed, opened, saved, deleted] : typed_opened_saved_deleted) {
+        for (const auto& [mode, chosen] : {std::pair{SelectorMode::open, opened},
+                                           {SelectorMode::save, saved},
+                                           {SelectorMode::remove, deleted}}) {
             FileSelectorState state = state_in_folder(mode);
             state.name_field.set_text(typed);
-            EXPECT_EQ(chosen_name(state), mode == SelectorMode::open ? opened : written);
+            EXPECT_EQ(chosen_name(state), chosen) << typed;
         }
     }
 }
@@ -173,6 +177,66 @@ TEST(SelectorKeys, TheNameFieldTakesEightCharactersADotAndThree) {
         for (const Key key : keys) apply_selector_key(state, key_word(key));
         for (const char character : Text(typed)) apply_selector_key(state, key_word(character));
         EXPECT_EQ(state.name_field.text, field) << typed;
+    }
+}
+
+// "%" stands for the trainer's extension and "$" for its first two letters.
+Text with_extension(const char* text, const Text& extension) {
+    Text out;
+    for (const char character : Text(text)) {
+        if (character == '%') {
+            out += extension;
+        } else if (character == '$') {
+            out += extension.first(2);
+        } else {
+            out += Text::repeated(character, 1);
+        }
+    }
+    return out;
+}
+
+// Over the proposed name "DEFAUT", or in the emptied field: what shows, and the name saved.
+TEST(SelectorKeys, TheNameSavedIsTheOneThatShowsWithTheTrainersExtension) {
+    const struct {
+        bool emptied;
+        std::vector<Key> keys;
+        const char* typed;
+        const char* field;
+        const char* saved;
+    } cases[] = {
+        {false, {}, "CM1", "CM1", "CM1.%"},
+        {false, {Key::backspace}, "CM1", "DEFAUT.$", "DEFAUT.%"},
+        {false, {Key::end}, "1", "DEFAUT.%", "DEFAUT.%"},
+        {false, {Key::left, Key::right}, "X", "DEFAUT.%", "DEFAUT.%"},
+        {false, {Key::insert}, "X", "DEFAUT.%", "DEFAUT.%"},
+        {false, {Key::down, Key::up}, "B", "B", "B.%"},
+        {false, {Key::home}, "CM2DUBOURG", "CM2DUB.%", "CM2DUB.%"},
+        {false, {Key::home, Key::insert}, "MON", "MODEFAUT.%", "MODEFAUT.%"},
+        {true, {}, "MONBUREAU1.%X", "MONBUREA.%", "MONBUREA.%"},
+        {true, {}, "CM1.ABC", "CM1.", "CM1.%"},
+        {true, {}, "CM1.$", "CM1.$", "CM1.%"},
+        {true, {}, "CM2..", "CM2.", "CM2.%"},
+        {true, {}, "ABCDEFGH.%", "ABCDEFGH.%", "ABCDEFGH.%"},
+    };
+    for (const auto make_format : {vask::make_desk_format, tolba::make_desk_format}) {
+        const DeskFormat format = make_format();
+        start_desk(format);
+        const Text extension = format.extension;
+        write_desk(("DEFAUT." + extension).to_utf8());
+        for (const auto& [emptied, keys, typed, field, saved] : cases) {
+            FileSelectorState state = start_file_selector(
+                SelectorMode::save, make_search_path(program_folder(), "*." + extension),
+                "DEFAUT." + extension, extension);
+            if (emptied) state.name_field.set_text("");
+            for (const Key key : keys) apply_selector_key(state, key_word(key));
+            for (const char character : with_extension(typed, extension)) {
+                apply_selector_key(state, key_word(character));
+            }
+            EXPECT_EQ(state.name_field.text, with_extension(field, extension)) << typed;
+            EXPECT_EQ(complete_desk_name(chosen_name(state), format),
+                      with_extension(saved, extension))
+                << typed;
+        }
     }
 }
 
@@ -309,6 +373,30 @@ TEST(FileSelector, DeletesADeskByMouseAndLeavesItsResultsAndTheDeskInMemory) {
     EXPECT_TRUE(exists(in_folder("CLASSE/CM2.RZE")));
     EXPECT_EQ(desk().name, "DEFAUT.ZEP");
     EXPECT_EQ(desk().home_dir, program_folder());
+}
+
+// The empty row stands for no file: Enter and CONFIRMER do nothing there, whether it was chosen or
+// the selector opened on it with the name of a desk from elsewhere.
+TEST(FileSelector, DeletesNothingAndAsksNothingOnTheEmptyRow) {
+    for (const bool chosen : {true, false}) {
+        in_own_process([chosen] {
+            start_desk();
+            write_desk("DEFAUT.ZEP");
+            if (!chosen) desk().name = "AILLEURS.ZEP";
+            Call<bool> remove = selector(SelectorMode::remove);
+            if (chosen) remove.press(Key::down);
+            ASSERT_SHOWS("--------.---");
+            remove.press(Key::enter);
+            remove.wait(1s);  // a click at once on the same place would end a double click
+            remove.click(*find_text("CONFIRMER"));
+            EXPECT_FALSE(shows("Confirmez-vous")) << screen_text();
+            EXPECT_FALSE(shows("Erreur")) << screen_text();
+            EXPECT_SHOWS("<SUPPRESSION>");
+            remove.press(Key::escape);
+            EXPECT_EQ(remove.answer(), false);
+            EXPECT_TRUE(exists(in_folder("DEFAUT.ZEP")));
+        });
+    }
 }
 
 TEST(FileSelector, ShowsTheDirectoryItListsAndReadsItBack) {

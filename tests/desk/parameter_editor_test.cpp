@@ -1,16 +1,17 @@
+#include <cstdlib>
+
 #include "desk/desk_fixture.h"
 #include "desk/editor/parameter_edit.h"
+#include "toolkit/formats.h"
 
 namespace brindolet::test {
 namespace {
 
 // "<" and ">" are the arrows, "~" is Backspace, "^" is Insert and "|" a click before the text.
-ParameterSet edited(const DeskFormat& format, ParameterSetId id, int row, const Text& keys,
-                    const std::vector<std::pair<int, int>>& starting_values = {}) {
+ParameterSet edited_from(const DeskFormat& format, ParameterSetId id, const ParameterSet& stored,
+                         int row, const Text& keys) {
     const ParameterRows rows = format.table(id).rows;
-    ParameterSet stored = default_parameter_set(rows);
-    for (const auto& [at, value] : starting_values) set_row_value(stored, rows, at, value);
-    ParameterEdit edit{rows, format.choice_letters, stored};
+    ParameterEdit edit = start_parameter_edit(rows, format.choice_letters, stored);
     go_to_parameter_row(edit, row);
     for (const char key : keys) {
         switch (key) {
@@ -23,6 +24,14 @@ ParameterSet edited(const DeskFormat& format, ParameterSetId id, int row, const 
         }
     }
     return clamp_edited_set(edit.set, rows);
+}
+
+ParameterSet edited(const DeskFormat& format, ParameterSetId id, int row, const Text& keys,
+                    const std::vector<std::pair<int, int>>& starting_values = {}) {
+    const ParameterRows rows = format.table(id).rows;
+    ParameterSet stored = default_parameter_set(rows);
+    for (const auto& [at, value] : starting_values) set_row_value(stored, rows, at, value);
+    return edited_from(format, id, stored, row, keys);
 }
 
 TEST(ParameterEdit, KeysChangeOneRow) {
@@ -54,6 +63,27 @@ TEST(ParameterEdit, KeysChangeOneRow) {
     };
     for (const auto& [format, id, keys, confirmed] : cases) {
         EXPECT_EQ(edited(format, id.set, id.row, keys).texts[id.row], confirmed) << keys;
+    }
+}
+
+// A stored text may end in a blank that does not show, as a fresh desk of Tressalie has "25 ".
+// Backspace erases the last digit that shows, in every row of numbers of both trainers.
+TEST(ParameterEdit, BackspaceErasesADigitThatShows) {
+    for (const auto make_format : {vask::make_desk_format, tolba::make_desk_format}) {
+        const DeskFormat format = make_format();
+        for (const ParameterSetId id : {ParameterSetId::settings, ParameterSetId::lengths}) {
+            const ParameterRows rows = format.table(id).rows;
+            for (int row = 0; row < std::ssize(rows); ++row) {
+                ParameterSet stored = default_parameter_set(rows);
+                const Text digits = format_number(stored.values[row]);
+                if (rows[row].is_choice() || digits.length() == VALUE_TEXT_LENGTH) continue;
+                stored.texts[row] = digits + " ";
+                const int expected =
+                    std::atoi((digits.first(digits.length() - 1) + "7").bytes().c_str());
+                EXPECT_EQ(edited_from(format, id, stored, row, "~7").values[row], expected)
+                    << rows[row].label;
+            }
+        }
     }
 }
 
@@ -96,6 +126,16 @@ TEST(ParameterDialog, TheMouseStepsAValueAndConfirms) {
     EXPECT_EQ(desk().parameters.value(parameter::INSISTENCE), 2);
     EXPECT_TRUE(desk().modified);
     EXPECT_TRUE(screen_pixels() == before);
+}
+
+TEST(ParameterDialog, BackspaceErasesWhatShowsOnAFreshDeskOfTressalie) {
+    start_desk(tolba::make_desk_format());
+    Session session([] { edit_parameters_dialog(ParameterSetId::settings); });
+    for (const Key key : {Key::backspace, Key::backspace}) session.press(key);
+    session.type("30");
+    EXPECT_SHOWS(" Nombre total de résultats classés");
+    session.press(Key::enter);
+    EXPECT_EQ(desk().parameters.value(parameter::RESULTS_KEPT), 30);
 }
 
 TEST(ParameterDialog, CancellingKeepsOnlyTheStatusLine) {

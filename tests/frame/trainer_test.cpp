@@ -4,10 +4,12 @@
 
 #include "desk/desk.h"
 #include "desk/desk_commands.h"
+#include "desk/files/desk_names.h"
 #include "desk/parameters.h"
 #include "numberwords/trainer.h"
 #include "singlestation/trainer.h"
 #include "support/session.h"
+#include "toolkit/formats.h"
 #include "toolkit/help_line.h"
 
 namespace brindolet::test {
@@ -150,6 +152,30 @@ TEST_F(Frame, TheMenusHelpLinesSayWhatTheirItemsDo) {
             const Text seen = menu_help_lines(session);
             EXPECT_TRUE(seen.contains(help)) << seen;
             EXPECT_FALSE(seen.contains(" .")) << seen;
+        });
+    }
+}
+
+// Enter answers the question's NON, so the help line says what each answer does while it shows.
+TEST_F(Frame, TheCopyQuestionsHelpLineSaysWhatItsAnswersDo) {
+    for (const auto make :
+         {vask::make_trainer, tolba::make_trainer, tolba::make_single_station_trainer}) {
+        in_own_process([make] {
+            Session session([make] { run_trainer(make()); });
+            session.press(Key::enter);
+            program_hooks().status_line_on = [] { return true; };
+            session.press_ctrl('W');
+            ASSERT_TRUE(session.wait_for("Sélection : "));
+            for (int i = 0; i < MAX_FILE_NAME; ++i) session.press(Key::backspace);
+            session.type("CM1\r");
+            ASSERT_SHOWS("Voulez-vous recopier");
+            EXPECT_EQ(remove_spaces(row_text(SCREEN_ROWS)),
+                      remove_spaces("OUI recopie le bureau ouvert dans ce fichier ; NON ne "
+                                    "sauvegarde rien."));
+            session.press(Key::enter);
+            EXPECT_EQ(remove_spaces(row_text(SCREEN_ROWS)), remove_spaces(MAIN_HELP));
+            EXPECT_FALSE(shows("CM1")) << screen_text();
+            EXPECT_FALSE(exists(program_folder() / ("CM1." + desk_format().extension).to_utf8()));
         });
     }
 }

@@ -130,7 +130,8 @@ void edit_parameters_dialog(ParameterSetId set) {
     const OpenWindow dialog = open_dialog_centred(parameter_dialog_spec(table));
     Editor editor{
         .set = set,
-        .edit = {table.rows, desk_format().choice_letters, desk().parameters.set(set)},
+        .edit = start_parameter_edit(table.rows, desk_format().choice_letters,
+                                     desk().parameters.set(set)),
         .layout = lay_out_parameter_rows(dialog.rect(), static_cast<int>(table.rows.size())),
     };
     if (run_parameter_editor(editor) == ConfirmResult::confirm) store_edited_set(editor);

@@ -23,7 +23,8 @@ void take_text(ParameterEdit& edit, const LineEdit& line) {
 }
 
 void type_character(ParameterEdit& edit, LineEdit line, char character) {
-    if (line.caret >= line.width) return;
+    const bool blank_in_number = character == ' ' && !edit.rows[edit.row].is_choice();
+    if (line.caret >= line.width || blank_in_number) return;
     if (edit.restored) line.set_text({});
     line.store(character, edit.insert_mode);
     take_text(edit, line);
@@ -34,7 +35,21 @@ void type_character(ParameterEdit& edit, LineEdit line, char character) {
     go_to_parameter_row(edit, edit.row);
 }
 
+// A stored text may carry blanks that do not show; the editor leaves them out, so that every
+// character it edits is one that shows.
+Text shown_text(const Text& stored) {
+    return remove_spaces(stored);
+}
+
 }  // namespace
+
+ParameterEdit start_parameter_edit(ParameterRows rows, const ChoiceLetters& letters,
+                                   const ParameterSet& stored) {
+    ParameterEdit edit{.rows = rows, .letters = letters, .set = stored};
+    for (Text& text : edit.set.texts) text = shown_text(text);
+    go_to_parameter_row(edit, 0);
+    return edit;
+}
 
 void go_to_parameter_row(ParameterEdit& edit, int row) {
     edit.row = row;
@@ -79,7 +94,7 @@ void edit_parameter_text(ParameterEdit& edit, KeyWord word, const ParameterSet& 
     if (line.text.empty()) {
         edit.restored = true;
         edit.set.values[edit.row] = stored.values[edit.row];
-        edit.set.texts[edit.row] = stored.texts[edit.row];
+        edit.set.texts[edit.row] = shown_text(stored.texts[edit.row]);
     }
 }
 

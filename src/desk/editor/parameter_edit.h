@@ -19,6 +19,11 @@ struct ParameterEdit {
     int row_count() const { return static_cast<int>(rows.size()); }
 };
 
+// The copy of `stored` that an editor starts from, on its first row. Its texts are those that
+// show, without blanks.
+ParameterEdit start_parameter_edit(ParameterRows rows, const ChoiceLetters& letters,
+                                   const ParameterSet& stored);
+
 // Makes `row` the current one, with the caret at the end of its text.
 void go_to_parameter_row(ParameterEdit& edit, int row);
 // The same, after rebuilding the row's text from its value.

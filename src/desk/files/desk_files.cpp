@@ -8,6 +8,7 @@
 #include "desk/files/file_images.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/formats.h"
+#include "toolkit/help_line.h"
 #include "toolkit/mouse.h"
 #include "toolkit/program.h"
 
@@ -233,9 +234,12 @@ void load_desk_results() {
 SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
     const Text name = complete_desk_name(typed_name, desk_format());
     if (!is_valid_desk_name(name, desk_format())) return SaveOutcome::failed;
-    if (makes_a_copy(directory, name) &&
-        !ask_to_go_on("Voulez-vous recopier " + desk().name + " dans " + name + " (O/N) ?")) {
-        return SaveOutcome::declined;
+    if (makes_a_copy(directory, name)) {
+        const HelpLineGuard help(
+            "OUI recopie le bureau ouvert dans ce fichier ; NON ne sauvegarde rien.");
+        if (!ask_to_go_on("Voulez-vous recopier " + desk().name + " dans " + name + " (O/N) ?")) {
+            return SaveOutcome::declined;
+        }
     }
 
     const bool merge = program().shared_mode() ||

@@ -103,8 +103,17 @@ void press_list(Selector& selector, const Event& event) {
     }
 }
 
+// CONFIRMER does nothing where Enter would not confirm either.
+Ending button_pressed(const Selector& selector, const Event& event) {
+    const Ending button = selector.layout.buttons.button_pressed(event);
+    if (button == ConfirmResult::confirm && !can_confirm(selector.state)) return std::nullopt;
+    return button;
+}
+
 Ending on_press(Selector& selector, const Event& event) {
     FileSelectorState& state = selector.state;
+    // A click in the name field takes its proposed name to be edited.
+    if (event.is_press_in(selector.name_field())) state.name_proposed = false;
     if (const PixelRect field = selector.focused_field(); event.is_press_in(field)) {
         state.focused_field().move_caret((event.position.x - field.left) / CELL_WIDTH);
         return std::nullopt;
@@ -114,7 +123,7 @@ Ending on_press(Selector& selector, const Event& event) {
 
     apply_directory_line(state);
     draw_selector(selector.layout, state);
-    const Ending button = selector.layout.buttons.button_pressed(event);
+    const Ending button = button_pressed(selector, event);
     if (button) {
         draw_confirm_or_cancel_button(selector.layout.buttons, *button, true);
     } else {

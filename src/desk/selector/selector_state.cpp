@@ -8,17 +8,52 @@
 namespace brindolet {
 namespace {
 
-// A character that would leave the name field longer than an 8.3 name is refused, as the end of a
-// field refuses one, so that the name in the field is the one saved.
+// Whether the name field may show `typed`: the room of an 8.3 name, and after its dot the first
+// letters of the trainer's extension, so that the name in the field is the one saved.
+bool fits_name_field(const FileSelectorState& state, const Text& typed) {
+    if (!fits_desk_name_field(typed)) return false;
+    const std::size_t dot = typed.bytes().find('.');
+    return dot == Text::NPOS ||
+           state.extension.starts_with(upper_case(typed.from(static_cast<int>(dot) + 1)));
+}
+
+// A character that does not fit is refused, as the end of a field refuses one: it types over
+// nothing, and in the name field not over the dot either. The first one typed into a proposed name
+// replaces it.
 void type_character(FileSelectorState& state, char character) {
+    const bool in_name_field = !state.in_directory_line;
     LineEdit& field = state.focused_field();
     const LineEdit before = field;
-    field.store(character, state.insert_mode);
-    if (!state.in_directory_line && !fits_desk_name_field(field.text)) {
+    if (in_name_field && state.name_proposed) field.set_text("");
+
+    const bool adds = state.insert_mode || field.caret >= field.text.length();
+    const bool over_dot = !adds && field.text[field.caret] == '.' && character != '.';
+    if ((adds && field.text.length() >= field.width) || (in_name_field && over_dot)) {
         field = before;
         return;
     }
-    if (field.caret < field.width - 1) field.move_caret(field.caret + 1);
+    field.store(character, state.insert_mode);
+    if (in_name_field && !fits_name_field(state, field.text)) {
+        field = before;
+        return;
+    }
+    field.move_caret(field.caret + 1);
+    if (in_name_field) state.name_proposed = false;
+}
+
+// The keys that move the caret in the name field or edit what it shows; Enter, Esc and the keys
+// that go to another entry or field leave a proposed name proposed.
+bool edits_name_field(Key key) {
+    switch (key) {
+        case Key::backspace:
+        case Key::del:
+        case Key::insert:
+        case Key::home:
+        case Key::end:
+        case Key::left:
+        case Key::right: return true;
+        default: return false;
+    }
 }
 
 std::optional<int> entry_of_name_field(const FileSelectorState& state) {
@@ -50,6 +85,7 @@ FileSelectorState start_file_selector(SelectorMode mode, const SearchPath& path,
                             .name_field = {.width = MAX_FILE_NAME},
                             .directory_line = {.width = DIRECTORY_LINE_WIDTH}};
     state.name_field.set_text(desk_name);
+    state.name_proposed = true;
     relist_selector(state, path);
     return state;
 }
@@ -86,6 +122,7 @@ void select_selector_row(FileSelectorState& state, int index) {
     state.selected = index;
     const SelectorEntry& entry = state.entries[index];
     state.name_field.set_text(entry.is_directory() ? state.unnamed_desk() : Text(entry.name));
+    state.name_proposed = true;
 }
 
 void move_selection(FileSelectorState& state, int step) {
@@ -114,7 +151,9 @@ void move_caret_to(FileSelectorState& state, bool directory_line) {
 
 void apply_selector_key(FileSelectorState& state, KeyWord word) {
     LineEdit& field = state.focused_field();
-    switch (const Key key = key_of(word)) {
+    const Key key = key_of(word);
+    if (!state.in_directory_line && edits_name_field(key)) state.name_proposed = false;
+    switch (key) {
         case Key::backspace: field.delete_before_caret(); break;
         case Key::del: field.delete_at_caret(); break;
         case Key::insert: state.insert_mode = !state.insert_mode; break;
@@ -143,7 +182,7 @@ bool apply_selector_enter(FileSelectorState& state) {
     }
     apply_directory_line(state);
     const std::optional<int> directory = directory_to_enter(state);
-    if (!directory) return true;
+    if (!directory) return can_confirm(state);
 
     state.selected = *directory;
     enter_selector_directory(state);
@@ -152,10 +191,22 @@ bool apply_selector_enter(FileSelectorState& state) {
     return false;
 }
 
+bool can_confirm(const FileSelectorState& state) {
+    if (remove_spaces(state.name_field.text).empty()) return false;
+    // The new-name line stands for no file to delete, whatever name the selector opened with.
+    const bool on_new_name_line =
+        state.entries[state.selected].kind == SelectorEntry::Kind::new_name;
+    return state.mode != SelectorMode::remove || !on_new_name_line || !state.name_proposed;
+}
+
 Text chosen_name(const FileSelectorState& state) {
     const std::optional<int> match = entry_of_name_field(state);
-    if (match && !state.entries[*match].is_directory()) return state.entries[*match].name;
-    return remove_spaces(state.name_field.text);
+    const bool listed = match && !state.entries[*match].is_directory();
+    const Text name =
+        listed ? Text(state.entries[*match].name) : remove_spaces(state.name_field.text);
+    // A name without a dot gets the extension when the desk is saved.
+    if (state.mode != SelectorMode::save || !name.contains(".")) return name;
+    return split_file_name(name).base + "." + state.extension;
 }
 
 }  // namespace brindolet

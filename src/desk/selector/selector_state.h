@@ -19,6 +19,9 @@ struct FileSelectorState {
     int first_visible = 0;
 
     LineEdit name_field;
+    // The name that the selector put in the field, and that the first character typed replaces
+    // until a key or a click edits it.
+    bool name_proposed = false;
     LineEdit directory_line;
     bool in_directory_line = false;  // where the caret is
     bool insert_mode = false;
@@ -52,10 +55,15 @@ void move_caret_to(FileSelectorState& state, bool directory_line);
 
 // Any key but Enter and Esc.
 void apply_selector_key(FileSelectorState& state, KeyWord word);
-// True when Enter confirms the dialog, rather than listing a directory.
+// True when Enter confirms the dialog, rather than listing a directory or doing nothing on an
+// empty name.
 bool apply_selector_enter(FileSelectorState& state);
 
-// The listed file that the name field stands for, or else the field's text without its spaces.
+// Whether Enter and CONFIRMER act on the name field: never while it is empty, nor to delete
+// from the new-name line what was not typed there.
+bool can_confirm(const FileSelectorState& state);
+// The listed file that the name field stands for, or else the field's text without its spaces. A
+// desk is always saved with the trainer's extension.
 Text chosen_name(const FileSelectorState& state);
 
 }  // namespace brindolet

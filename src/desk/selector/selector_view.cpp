@@ -65,6 +65,17 @@ ScrollBar lay_out_scroll_bar(CellRect cells) {
     };
 }
 
+// A proposed name stands out as the selected entry does, since typing replaces it.
+void draw_name_field(CellRect cells, const FileSelectorState& state) {
+    const TextStateGuard whole_screen;
+    const LineEdit& field = state.name_field;
+    const bool focused = !state.in_directory_line;
+    draw_cells(cells, {}, Colour::white);
+    set_text_colours(focused && state.name_proposed ? Colour::black : Colour::light_grey,
+                     focused ? Colour::white : Colour::black);
+    put_text_at(cells.left, cells.top, field.text.first(cells.columns()));
+}
+
 }  // namespace
 
 std::optional<int> SelectorLayout::row_at(Point pointer) const {
@@ -104,8 +115,7 @@ void draw_selector_texts(const SelectorLayout& layout, const FileSelectorState& 
     draw_cells(layout.mask, state.search_path.mask, Colour::black);
     draw_cells(layout.directory_line, state.directory_line.text,
                state.in_directory_line ? Colour::white : Colour::black);
-    draw_cells(layout.name_field, state.name_field.text,
-               state.in_directory_line ? Colour::black : Colour::white);
+    draw_name_field(layout.name_field, state);
 }
 
 void draw_selector(SelectorLayout& layout, const FileSelectorState& state) {
