@@ -375,18 +375,22 @@ TEST(FileSelector, DeletesADeskByMouseAndLeavesItsResultsAndTheDeskInMemory) {
     EXPECT_EQ(desk().home_dir, program_folder());
 }
 
-// The empty row stands for no file: Enter and CONFIRMER do nothing there, whether it was chosen or
-// the selector opened on it with the name of a desk from elsewhere.
-TEST(FileSelector, DeletesNothingAndAsksNothingOnTheEmptyRow) {
-    for (const bool chosen : {true, false}) {
-        in_own_process([chosen] {
+// The empty row and a directory stand for no file: Enter and CONFIRMER delete nothing there and ask
+// nothing, whether the row was chosen or the selector opened on it with a desk from elsewhere.
+TEST(FileSelector, DeletesNothingAndAsksNothingOnARowThatIsNoFile) {
+    enum class Row { empty_chosen, empty_at_opening, directory };
+    for (const Row row : {Row::empty_chosen, Row::empty_at_opening, Row::directory}) {
+        in_own_process([row] {
             start_desk();
             write_desk("DEFAUT.ZEP");
-            if (!chosen) desk().name = "AILLEURS.ZEP";
+            write_desk("CLASSE/CM2.ZEP");
+            if (row == Row::empty_at_opening) desk().name = "AILLEURS.ZEP";
             Call<bool> remove = selector(SelectorMode::remove);
-            if (chosen) remove.press(Key::down);
-            ASSERT_SHOWS("--------.---");
-            remove.press(Key::enter);
+            if (row == Row::empty_chosen) remove.press(Key::down);
+            if (row == Row::directory) remove.press(Key::up);
+            ASSERT_SHOWS(row == Row::directory ? "Sélection : SANS_NOM.ZEP" : "--------.---");
+            // Enter on a directory enters it.
+            if (row != Row::directory) remove.press(Key::enter);
             remove.wait(1s);  // a click at once on the same place would end a double click
             remove.click(*find_text("CONFIRMER"));
             EXPECT_FALSE(shows("Confirmez-vous")) << screen_text();

@@ -193,10 +193,10 @@ bool apply_selector_enter(FileSelectorState& state) {
 
 bool can_confirm(const FileSelectorState& state) {
     if (remove_spaces(state.name_field.text).empty()) return false;
-    // The new-name line stands for no file to delete, whatever name the selector opened with.
-    const bool on_new_name_line =
-        state.entries[state.selected].kind == SelectorEntry::Kind::new_name;
-    return state.mode != SelectorMode::remove || !on_new_name_line || !state.name_proposed;
+    // To delete, a name that was not typed stands for the selected entry, which must be a file: the
+    // new-name line and a directory stand for none, whatever name the field shows.
+    const bool file_selected = state.entries[state.selected].kind == SelectorEntry::Kind::file;
+    return state.mode != SelectorMode::remove || !state.name_proposed || file_selected;
 }
 
 Text chosen_name(const FileSelectorState& state) {
