@@ -258,6 +258,24 @@ TEST(FileSelector, ANameTypedTooLongIsSavedAsTheFieldShowsItInEveryTrainer) {
     }
 }
 
+TEST(FileSelector, TheFirstLetterTypedReplacesTheProposedNameInEveryTrainer) {
+    for (const auto make_format : {vask::make_desk_format, tolba::make_desk_format,
+                                   tolba::make_single_station_desk_format}) {
+        in_own_process([make_format] {
+            start_desk(make_format());
+            const Text extension = desk_format().extension;
+            Call<bool> save = selector(SelectorMode::save);
+            ASSERT_SHOWS("Sélection : DEFAUT." + extension);
+            save.type("cm1\r");
+            ASSERT_SHOWS("Voulez-vous recopier DEFAUT." + extension + " dans CM1." + extension +
+                         " (O/N) ?");
+            save.press(Key::enter);
+            EXPECT_EQ(save.answer(), false);
+            EXPECT_FALSE(exists(in_folder(("CM1." + extension).to_utf8())));
+        });
+    }
+}
+
 TEST(FileSelector, SavesACopyUnderATypedName) {
     start_desk();
     write_desk("CM2.ZEP", ranked_results(2));
