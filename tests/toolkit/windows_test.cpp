@@ -5,6 +5,8 @@
 #include "toolkit/button_bar.h"
 #include "toolkit/device_errors.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/formats.h"
+#include "toolkit/help_line.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/toolkit_fixture.h"
 
@@ -190,6 +192,17 @@ TEST_F(Windows, AScrollBarRepeatsAtAHumanPaceAndItsThumbReachesTheEnd) {
     session.hold(bar.thumb.centre());
     for (int y = bar.thumb.centre().y; y < 210; y += 7) session.move_mouse({110, y});
     EXPECT_EQ(first, 80);
+}
+
+// A hint that stands in for a moment, as over a question, gives the line back to what it covered.
+TEST_F(Windows, AHintOnTheHelpLinePutsBackTheLineItCovered) {
+    program_hooks().status_line_on = [] { return true; };
+    show_help_line("Choisissez le bureau, puis validez.");
+    {
+        const HelpLineGuard hint("OUI recopie ; NON ne sauvegarde rien.");
+        EXPECT_EQ(remove_spaces(row_text(SCREEN_ROWS)), "OUIrecopie;NONnesauvegarderien.");
+    }
+    EXPECT_EQ(remove_spaces(row_text(SCREEN_ROWS)), "Choisissezlebureau,puisvalidez.");
 }
 
 TEST_F(Windows, DiskAndPrinterFailuresAreToldInFrench) {
