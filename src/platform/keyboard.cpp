@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include <deque>
+#include <utility>
 
 namespace brindolet::keyboard {
 namespace {
@@ -30,14 +31,13 @@ void repeat_close_request() {
     closing = !ignoring_close;
 }
 
-CloseRequestsIgnored::CloseRequestsIgnored() {
+CloseRequestsIgnored::CloseRequestsIgnored() : was_ignoring_(std::exchange(ignoring_close, true)) {
     closing = false;
-    ignoring_close = true;
     waiting.clear();
 }
 
 CloseRequestsIgnored::~CloseRequestsIgnored() {
-    ignoring_close = false;
+    ignoring_close = was_ignoring_;
 }
 
 void drop_waiting_keys() {
