@@ -195,7 +195,7 @@ void run_menu_command(Command command) {
             break;
         case MenuId::choice:
         case MenuId::level: trainer.run_own_command(command); break;
-        case MenuId::results: run_results_command(trainer, command); break;
+        case MenuId::results: run_results_command(command); break;
         case MenuId::utilities: run_utilities_command(trainer, command); break;
     }
 }
