@@ -1,7 +1,6 @@
 #include "platform/keyboard.h"
 
 #include <deque>
-#include <utility>
 
 namespace brindolet::keyboard {
 namespace {
@@ -31,8 +30,9 @@ void repeat_close_request() {
     closing = !ignoring_close;
 }
 
-CloseRequestsIgnored::CloseRequestsIgnored() : was_ignoring_(std::exchange(ignoring_close, true)) {
+CloseRequestsIgnored::CloseRequestsIgnored() : was_ignoring_(ignoring_close) {
     closing = false;
+    ignoring_close = true;
     waiting.clear();
 }
 
