@@ -30,7 +30,6 @@ Trainer make_trainer() {
         .title_picture = TITLE_PICTURE,
         .version_line = "MIRELUNE vPC1.23",
         .about_help = "Quelques informations sur l'origine de MIRELUNE...",
-        .results_help = "Pour refermer : [Echap], cliquez à l'extérieur ou avec la touche droite.",
         .warns_without_mouse = true,
         .desk_format = make_desk_format(),
         .own_menus = own_menus,

@@ -44,7 +44,7 @@ bool lesson_gives_way_to_close() {
         save_on_close = ask_whether_to_save();
         hold_lesson_time(clock_time() - asked);
         set_mouse_shape(shape);
-        if (!save_on_close) return false;
+        if (!save_on_close.has_value()) return false;
     }
     // Whatever the lesson still shows gives way, and the main loop ends the program.
     keyboard::repeat_close_request();
@@ -59,8 +59,11 @@ void introduce_trainer_to_toolkit() {
         .run_menu_command = run_menu_command,
         .poll_exercise_timer = trainer.poll_exercise_timer,
         // In a lesson, once: the answer is kept for when the lesson has given way.
-        .withdraws_close =
-            [] { return exercise_is_running() && !save_on_close && !lesson_gives_way_to_close(); },
+        .ask_close_question_now =
+            [] {
+                return exercise_is_running() && !save_on_close.has_value() &&
+                       !lesson_gives_way_to_close();
+            },
         .exit_program = exit_program,
         .style = trainer.style,
     };
@@ -124,7 +127,8 @@ void obey_close_request() {
     const keyboard::CloseRequestsIgnored only_one;
     flush_events();
     const std::optional<bool> save = std::exchange(save_on_close, std::nullopt);
-    if (save ? save_desk_if(*save) : ask_save_modified_desk()) leave_program(ExitCode::ok);
+    if (save.has_value() ? save_desk_if(*save) : ask_save_modified_desk())
+        leave_program(ExitCode::ok);
 }
 
 // The shortcut of an item that is off, or of none, does nothing; as the first key of a free entry
@@ -191,7 +195,7 @@ void run_menu_command(Command command) {
             break;
         case MenuId::choice:
         case MenuId::level: trainer.run_own_command(command); break;
-        case MenuId::results: run_results_command(trainer, command); break;
+        case MenuId::results: run_results_command(command); break;
         case MenuId::utilities: run_utilities_command(trainer, command); break;
     }
 }

@@ -25,7 +25,6 @@ struct Trainer {
     PicturePlace title_picture{};
     Text version_line;  // the first line of the About box
     Text about_help;    // the help line of "A propos de..."
-    Text results_help;  // the help line under the results window
     bool warns_without_mouse = false;
     ToolkitStyle style;
     DeskFormat desk_format;

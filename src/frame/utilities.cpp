@@ -97,10 +97,10 @@ void run_utilities_command(const Trainer& trainer, Command command) {
     }
 }
 
-void run_results_command(const Trainer& trainer, Command command) {
+void run_results_command(Command command) {
     desk().parameters.results_output = item_of(command);
     if (desk().results.stored.empty()) return;
-    show_help_line(trainer.results_help);
+    show_help_line("Pour refermer : [Echap], cliquez à l'extérieur ou avec le bouton droit.");
     show_results(item_of(command));
     show_help_line("");
 }

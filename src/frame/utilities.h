@@ -7,6 +7,6 @@ namespace brindolet {
 
 Menu utilities_menu(const Trainer& trainer);
 void run_utilities_command(const Trainer& trainer, Command command);
-void run_results_command(const Trainer& trainer, Command command);
+void run_results_command(Command command);
 
 }  // namespace brindolet

@@ -19,7 +19,7 @@ constexpr ParameterRow digit_range_row(RangeEnd end, const char* label, const ch
 constexpr std::array SETTINGS_ROWS{
     results_kept_row("25 "),
     choice_row(" Classes en couleur",
-        " Mille, million, milliard sont d'une couleur différente dès le 2e essai.", CHOICE_YES),
+        " Sans effet : mille, million, milliard sont toujours jaunes dès le 2e essai.", CHOICE_YES),
     choice_row(" Point de séparation des classes",
         " Un point de séparation matérialise les classes sur l'écran de la calculette.", CHOICE_NO),
     choice_row(" Prise en compte du 'et'",

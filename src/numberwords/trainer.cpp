@@ -31,7 +31,6 @@ Trainer make_trainer() {
         .title_picture = TITLE_PICTURE,
         .version_line = "Tressalie vPC1.23",
         .about_help = "Quelques informations sur l'origine du programme...",
-        .results_help = "Pour fermer la fenêtre : [Echap] ou touche droite de la souris.",
         .style = make_style(),
         .desk_format = make_desk_format(),
         .own_menus = build_menu_bar,

@@ -30,14 +30,14 @@ void repeat_close_request() {
     closing = !ignoring_close;
 }
 
-CloseRequestsIgnored::CloseRequestsIgnored() {
+CloseRequestsIgnored::CloseRequestsIgnored() : was_ignoring_(ignoring_close) {
     closing = false;
     ignoring_close = true;
     waiting.clear();
 }
 
 CloseRequestsIgnored::~CloseRequestsIgnored() {
-    ignoring_close = false;
+    ignoring_close = was_ignoring_;
 }
 
 void drop_waiting_keys() {

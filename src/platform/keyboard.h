@@ -22,13 +22,17 @@ bool close_requested();
 void repeat_close_request();
 
 // Withdraws the close request and ignores new ones for as long as it lives: a second click on the
-// window's button must not answer the question that the first one raised.
+// window's button must not answer the question that the first one raised. Its end puts back what it
+// found, so that one inside another leaves the outer one ignoring.
 class CloseRequestsIgnored {
 public:
     CloseRequestsIgnored();
     ~CloseRequestsIgnored();
     CloseRequestsIgnored(const CloseRequestsIgnored&) = delete;
     CloseRequestsIgnored& operator=(const CloseRequestsIgnored&) = delete;
+
+private:
+    bool was_ignoring_;
 };
 
 // Drops the keys waiting, and the repeats of a key that is still held: they were meant for what was

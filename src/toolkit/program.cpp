@@ -19,7 +19,7 @@ ProgramHooks& program_hooks() {
 bool close_request_withdrawn() {
     if (!keyboard::close_requested()) return false;
     const KeyboardClaimLifted for_the_question;
-    return program_hooks().withdraws_close();
+    return program_hooks().ask_close_question_now();
 }
 
 bool start_program_graphics(const std::string& title) {

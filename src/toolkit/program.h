@@ -54,9 +54,12 @@ struct ProgramHooks {
     std::function<void(Command)> run_menu_command = [](Command) {};
     // Keeps the exercise clock going while a menu is open; false when the time has run out.
     std::function<bool()> poll_exercise_timer = [] { return true; };
-    // Called when input is taken while the window's close button waits to be obeyed: true when
-    // the program has asked and withdrawn the request, so that whatever runs goes on as it was.
-    std::function<bool()> withdraws_close = [] { return false; };
+    // Called when input is taken while the window's close button waits to be obeyed. Where the
+    // program must ask at once (in a lesson), it asks the save question there and keeps the answer:
+    // true when the question was cancelled and the request withdrawn, so that whatever runs goes on
+    // as it was; false when nothing was asked, or when the answer raised the request again for the
+    // loop that ends the program.
+    std::function<bool()> ask_close_question_now = [] { return false; };
     // The way out after a fatal failure. Does not return.
     std::function<void(ExitCode)> exit_program;
     ToolkitStyle style;

@@ -171,7 +171,7 @@ TEST(ParameterDialog, EachRowsHelpLineShowsWholeAndInGoodFrench) {
     }
     for (const char* help :
          {" Attend-on la frappe d'une touche pour poursuivre si la réponse est juste ?",
-          " Mille, million, milliard sont d'une couleur différente dès le 2e essai.",
+          " Sans effet : mille, million, milliard sont toujours jaunes dès le 2e essai.",
           " Un point de séparation matérialise les classes sur l'écran de la calculette.",
           " L'absence (ou la présence) d'un '-' est-elle considérée comme une faute ?",
           " La quantité de zéros du nombre demandé est égale ou supérieure à ce paramètre.",

@@ -119,6 +119,24 @@ TEST_F(Frame, ADeskWithNoQuestionStartsNoLessonInEitherTrainer) {
     }
 }
 
+TEST_F(Frame, TheResultsHelpLineNamesTheRightButtonAlikeInEitherTrainer) {
+    for (const auto make :
+         {vask::make_trainer, tolba::make_trainer, tolba::make_single_station_trainer}) {
+        in_own_process([make] {
+            Session session([make] { run_trainer(make()); });
+            session.press(Key::enter);
+            program_hooks().status_line_on = [] { return true; };
+            desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
+            update_results_menu();
+            session.press_ctrl('G');
+            const Text help = row_text(SCREEN_ROWS);
+            EXPECT_TRUE(help.contains(
+                "Pour refermer : [Echap], cliquez à l'extérieur ou avec le bouton droit."))
+                << help;
+        });
+    }
+}
+
 // Every help line of the menu bar, as the arrows walk the items: the help line is the last row.
 Text menu_help_lines(Session& session) {
     constexpr int MENU_COUNT = 5;

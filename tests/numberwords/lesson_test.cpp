@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "desk/desk.h"
 #include "desk/desk_commands.h"
@@ -585,6 +588,28 @@ TEST_F(Tolba, LevelsAreTickedForEachTypeAndOneIsNeeded) {
     EXPECT_SHOWS("Choisissez au moins un niveau");
     enter();
     EXPECT_FALSE(shows("Tapez votre nom"));
+}
+
+// "De 1O OOO à 99 999": digits in threes from the right, with capital Os for zeros, as the
+// font's own zero is slashed.
+std::string level_range(int digits) {
+    const auto grouped = [](std::int64_t number) {
+        std::string text = std::to_string(number);
+        for (auto at = static_cast<std::ptrdiff_t>(text.size()) - 3; at > 0; at -= 3) {
+            text.insert(text.begin() + at, ' ');
+        }
+        std::ranges::replace(text, '0', 'O');
+        return text;
+    };
+    std::int64_t lowest = 1;
+    for (int digit = 1; digit < digits; ++digit) lowest *= 10;
+    return "De " + grouped(lowest) + " à " + grouped(lowest * 10 - 1);
+}
+
+TEST_F(Tolba, TheLevelMenuGroupsTheDigitsOfEachRangeByThrees) {
+    press({Key::f10, Key::right, Key::right});
+    for (int digits = 1; digits <= 10; ++digits) EXPECT_SHOWS(level_range(digits)) << digits;
+    EXPECT_EQ(level_range(4), "De 1 OOO à 9 999");
 }
 
 TEST_F(Tolba, TheKeypadWorksByArrowsMouseAndTypingAndLeavesNoKeyLit) {
