@@ -196,6 +196,7 @@ TEST_F(Entry, ShortcutsAndSlipsWriteWhatThePupilMeantHoweverTheNumberIsValidated
         {"quatres", "quatre", "4"},
         {"trentes", "trente", "30"},
         {"quatree", "quatre", "4"},
+        {"vingt ets un", "vingt et un", "21"},
     };
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"a blank and Enter", [&] { session.type(" \r"); }},

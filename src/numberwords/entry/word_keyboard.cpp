@@ -99,10 +99,10 @@ bool typed_in_full(const Typing& before) {
     return before.spelt == label || before.spelt == followed_by(label, 's');
 }
 
-// What a child's fingers add to a word typed in full: a plural, where it takes none or has it
-// already, or its last letter once more.
+// What a child's fingers add to a word typed in full, "et" included: a plural, where it takes none
+// or has it already, or its last letter once more. After a hyphen, a letter begins a word.
 bool is_slip_after(const Typing& before, char letter) {
-    if (before.spelt.empty() || is_link_item(KEYBOARD_WORDS[before.lit].label)) return false;
+    if (before.spelt.empty() || before.spelt == "-") return false;
     if (!typed_in_full(before)) return false;
     return letter == 's' || letter == 'x' || letter == before.spelt[before.spelt.length() - 1];
 }
