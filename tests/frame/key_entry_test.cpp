@@ -16,8 +16,9 @@ constexpr int ENDING_KEY = 3;
 constexpr int ERASE_KEY = 4;
 constexpr int VALIDATE_KEY = 5;
 constexpr int KEY_COUNT = 6;
-constexpr std::size_t ROOM = 3;  // letters that the answer holds
-constexpr char WAITING_LETTER = 'w';
+constexpr std::size_t ROOM = 3;       // letters that the answer holds
+constexpr char WAITING_LETTER = 'w';  // it stands for "c", once it ends
+constexpr char SLIP = 'x';            // it waits, and stands for nothing
 
 PixelRect key_rect(int key) {
     return {100 + 60 * key, 200, 140 + 60 * key, 240};
@@ -26,7 +27,7 @@ PixelRect key_rect(int key) {
 // What the entry did, as the test reads it between two inputs.
 struct Keypad {
     std::string answer;
-    bool letters_wait = false;
+    std::optional<char> waiting;      // a letter typed for a key that is not written yet
     std::vector<std::string> lights;  // "+2" lit, "-2" back to normal
     std::optional<EntryEnd> end;
     bool start = false;
@@ -71,20 +72,21 @@ const KeyAnswer FAKE_ANSWER{
         },
     .accept = [] { return !keypad.answer.empty(); },
     .type = [](char character, int) -> std::optional<KeyStroke> {
-        if (character == WAITING_LETTER) {
-            keypad.letters_wait = true;
+        if (character == WAITING_LETTER || character == SLIP) {
+            keypad.waiting = character;
             return KeyStroke{.lit = 2};
         }
         if (character < 'a' || character > 'c') return std::nullopt;
         return stroke_of(character - 'a');
     },
     .click = stroke_of,
-    // The letters that wait stand for "c".
     .end_letters = [](int) -> std::optional<KeyStroke> {
-        if (!std::exchange(keypad.letters_wait, false)) return std::nullopt;
+        const std::optional<char> waiting = std::exchange(keypad.waiting, std::nullopt);
+        if (!waiting) return std::nullopt;
+        if (waiting == SLIP) return KeyStroke{.lit = 2};
         return KeyStroke{.lit = 2, .pressed = {2}};
     },
-    .drop_letters = [] { return std::exchange(keypad.letters_wait, false); },
+    .drop_letters = [] { return std::exchange(keypad.waiting, std::nullopt).has_value(); },
 };
 
 void run_entries() {
@@ -200,8 +202,11 @@ TEST_F(KeyEntryRules, HoldForEveryKeypad) {
         {"a click on erase on nothing", none, {click(ERASE_KEY)}, "", {}, true},
         // Letters that wait for more.
         {"Enter writes the letters that wait", none, {type("aw\r")}, "ac", EntryEnd::validated},
+        {"Enter drops a slip", none, {type("ax\r")}, "a", EntryEnd::validated},
         {"a click on erase drops the letters", none, {type("aw"), click(ERASE_KEY)}, "a"},
+        {"a click on erase drops a slip", none, {type("ax"), click(ERASE_KEY)}, "a"},
         {"Backspace drops the letters", none, {type("aw"), press(Key::backspace)}, "a"},
+        {"Backspace drops a slip", none, {type("ax"), press(Key::backspace)}, "a"},
         // The first input: the key or click that put a message away.
         {"a first key", type("b"), {type("a")}, "ba"},
         {"a first click", click(1), {click(1)}, "bb"},

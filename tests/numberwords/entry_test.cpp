@@ -311,6 +311,12 @@ TEST_F(Entry, EnterValidatesWhatThePupilChoseAndWritesNothingOfItsOwn) {
              session.press(Key::enter);
          },
          "trente", "30"},
+        {[&] {
+             session.type("trentes");
+             pupil.click_key(KEYBOARD_ERASE);
+             session.press(Key::enter);
+         },
+         "trente", "30"},
         // Space does nothing on the erase and validate keys.
         {[&] {
              pupil.type_words("deux cent");
