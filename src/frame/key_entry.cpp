@@ -119,7 +119,7 @@ private:
         end_letters();
         if (end_ || answer_.empty()) return;
         if (answer_.ends_open()) return flash(keys_.validate_key);
-        strike({.lit = lit_, .pressed = {keys_.validate_key}, .flashed = keys_.validate_key});
+        validate_leaving_light_on(lit_);
     }
 
     // A blank first ends the letters that wait.
@@ -128,7 +128,7 @@ private:
         switch (keys_.space) {
             case SpaceKey::validates:
                 move_light(keys_.validate_key);
-                strike(stroke_of_validate_key());
+                validate_leaving_light_on(keys_.validate_key);
                 return;
             case SpaceKey::presses_chosen_key:
                 if (chosen_ && writes(lit_)) press_chosen(std::nullopt);
@@ -158,10 +158,8 @@ private:
         return {.lit = key, .pressed = {key}};
     }
 
-    KeyStroke stroke_of_validate_key() const {
-        return {.lit = keys_.validate_key,
-                .pressed = {keys_.validate_key},
-                .flashed = keys_.validate_key};
+    void validate_leaving_light_on(int lit) {
+        strike({.lit = lit, .pressed = {keys_.validate_key}, .flashed = keys_.validate_key});
     }
 
     // As a click on the chosen key, but the light stays where the pupil put it.
