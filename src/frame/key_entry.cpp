@@ -60,6 +60,8 @@ private:
         if (get_exercise_event(event, timed()) == ReadResult::timed_out) {
             return finish(EntryEnd::timed_out);
         }
+        // A typed key between two clicks ends any double click.
+        if (event.type == EventType::key) earlier_ = {};
         if (is_fresh(event, earlier_)) handle(event);
         if (!end_) answer_.idle();
     }
@@ -106,20 +108,18 @@ private:
     void on_character(char character) {
         if (character == ' ') return on_space();
         if (character == '\0') return;
-        if (const std::optional<KeyStroke> stroke = answer_.type(character, lit_)) {
-            chosen_ = false;
-            strike(*stroke);
-        }
+        const std::optional<KeyStroke> stroke = answer_.type(character, lit_);
+        if (stroke && strike(*stroke)) chosen_ = false;
     }
 
     // What the pupil chose with the arrows, Enter presses; otherwise it means the answer, and
     // never writes a key of its own.
     void on_enter() {
-        if (chosen_) return press(lit_, keys_.validate_key);
+        if (chosen_) return press_chosen(keys_.validate_key);
         end_letters();
         if (end_ || answer_.empty()) return;
         if (answer_.ends_open()) return flash(keys_.validate_key);
-        press(keys_.validate_key, keys_.validate_key);
+        validate_leaving_light_on(lit_);
     }
 
     // A blank first ends the letters that wait.
@@ -128,44 +128,46 @@ private:
         switch (keys_.space) {
             case SpaceKey::validates:
                 move_light(keys_.validate_key);
-                return press(keys_.validate_key, keys_.validate_key);
+                validate_leaving_light_on(keys_.validate_key);
+                return;
             case SpaceKey::presses_chosen_key:
-                if (chosen_ && writes(lit_)) press(lit_, lit_);
+                if (chosen_ && writes(lit_)) press_chosen(std::nullopt);
                 return;
             case SpaceKey::does_nothing: return;
         }
     }
 
-    // The letters that wait for the next one are what was typed last.
     void on_erase_key() {
-        chosen_ = false;
-        if (answer_.drop_letters()) return flash(keys_.erase_key);
-        if (!answer_.empty()) press(keys_.erase_key, keys_.erase_key);
+        if (strike({.lit = lit_, .pressed = {keys_.erase_key}, .flashed = keys_.erase_key})) {
+            chosen_ = false;
+        }
     }
 
     // A click that changes nothing leaves the key chosen with the arrows as it was.
     void on_press(Point pointer) {
         const std::optional<int> key = keys_.key_at(pointer);
         if (!key) return;
-        if (*key == keys_.erase_key) {
-            if (answer_.drop_letters() || answer_.erase()) click_on(*key);
-            return;
-        }
-        end_letters();
+        // The letters that wait are what the erase key takes first; any other key ends them.
+        if (*key != keys_.erase_key) end_letters();
         if (end_) return;
-        if (*key == keys_.validate_key) {
-            click_on(*key);
-            return press(*key, *key);
-        }
-        if (const std::optional<KeyStroke> stroke = answer_.click(*key)) {
-            chosen_ = false;
-            strike(*stroke);
-        }
+        if (strike(stroke_of_click(*key))) chosen_ = false;
     }
 
-    void click_on(int key) {
-        chosen_ = false;
-        move_light(key);
+    KeyStroke stroke_of_click(int key) const {
+        if (writes(key)) return answer_.click(key);
+        return {.lit = key, .pressed = {key}};
+    }
+
+    void validate_leaving_light_on(int lit) {
+        strike({.lit = lit, .pressed = {keys_.validate_key}, .flashed = keys_.validate_key});
+    }
+
+    // As a click on the chosen key, but the light stays where the pupil put it.
+    void press_chosen(std::optional<int> flashed) {
+        KeyStroke stroke = stroke_of_click(lit_);
+        stroke.lit = lit_;
+        stroke.flashed = flashed;
+        strike(stroke);
     }
 
     void on_command(Command command) {
@@ -187,30 +189,32 @@ private:
         return stroke.has_value();
     }
 
-    void strike(const KeyStroke& stroke) {
-        move_light(stroke.lit);
+    // False when every key of the stroke was refused: then nothing changes, not even the light.
+    bool strike(const KeyStroke& stroke) {
+        bool taken = stroke.pressed.empty();
         for (const int key : stroke.pressed) {
-            if (!end_) act(key);
+            if (!end_ && act(key)) taken = true;
         }
+        if (!taken) return false;
+        move_light(stroke.lit);
         if (stroke.flashed) flash(*stroke.flashed);
+        return true;
     }
 
     bool writes(int key) const { return key != keys_.erase_key && key != keys_.validate_key; }
 
-    // Does what `key` stands for, and lights the key `flashed` meanwhile.
-    void press(int key, int flashed) {
-        act(key);
-        flash(flashed);
-    }
-
-    void act(int key) {
+    // Does what `key` stands for; false when it is refused.
+    bool act(int key) {
         if (key == keys_.validate_key) {
-            if (answer_.accept()) finish(EntryEnd::validated);
-        } else if (key == keys_.erase_key) {
-            if (!answer_.empty()) answer_.erase();
-        } else if (answer_.write(key)) {
+            if (!answer_.accept()) return false;
             finish(EntryEnd::validated);
+            return true;
         }
+        // The letters that wait for the next one are what was typed last.
+        if (key == keys_.erase_key) return answer_.drop_letters() || answer_.erase();
+        const Written written = answer_.write(key);
+        if (written == Written::ends_answer) finish(EntryEnd::validated);
+        return written != Written::refused;
     }
 
     void flash(int key) const {

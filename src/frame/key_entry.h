@@ -45,20 +45,26 @@ struct GridPlace {
 // Where an arrow leads on a grid of `rows` and `columns`, wrapping round at the edges.
 GridPlace grid_neighbour(GridPlace place, GridPlace size, Key arrow);
 
-// What a typed character or a click on a key leads to.
+// What a typed character, a click or Enter on a chosen key leads to. A stroke whose keys are all
+// refused changes nothing, not even the light.
 struct KeyStroke {
     int lit = 0;                 // the key lit afterwards
     std::vector<int> pressed;    // the keys that act, in turn
     std::optional<int> flashed;  // lit for a moment meanwhile
 };
 
+enum class Written {
+    refused,  // nothing changed
+    written,  // or refused with a word that says why
+    ends_answer,
+};
+
 // What the keys do to the answer, which they also show.
 struct KeyAnswer {
     std::function<bool()> empty;
-    // A key other than erase and validate; true when it also ends the answer, as a comparison
-    // sign does.
-    std::function<bool(int key)> write;
-    // True when it changed what is shown; on an empty answer it may still clear the display.
+    // A key other than erase and validate: whether the answer takes it is decided here alone.
+    std::function<Written(int key)> write;
+    // False when nothing shown changed; on an empty answer it may still clear the display.
     std::function<bool()> erase;
     // True when the answer may be validated; a refusal may say why.
     std::function<bool()> accept;
@@ -67,8 +73,8 @@ struct KeyAnswer {
 
     // A character other than Enter and Space, given the lit key; empty when it means nothing here.
     std::function<std::optional<KeyStroke>(char character, int lit)> type;
-    // A click on a key that writes; empty when the key is refused, which changes nothing.
-    std::function<std::optional<KeyStroke>(int key)> click;
+    // A click on a key that writes, or Enter on it once chosen.
+    std::function<KeyStroke(int key)> click;
     // Letters typed for a word that is not written yet: Enter, End, a click and a blank end them,
     // writing what they stand for, or nothing; the other keys drop them. When no letters wait, the
     // first gives nothing and the second false.
@@ -88,12 +94,15 @@ struct KeyAnswer {
 //
 // The entry starts with `first` when it holds an event: the key or press that put a message away,
 // or that started a free entry. A press on no key, or on the validate key, only put the message
-// away, and the end of its double click adds nothing; any other first input is the entry's own. An
-// entry in an exercise that starts with nothing drops what came before the question stood.
+// away, and the end of its double click adds nothing, unless a key was typed in between; any other
+// first input is the entry's own. An entry in an exercise that starts with nothing drops what came
+// before the question stood.
 //
-// A key chosen with the arrows, Home or End stays chosen: Enter presses it every time, until a
-// typed character, a click, Backspace or DEL. Otherwise Enter validates a non-empty answer that
-// does not end open. No key stays lit once the entry ends.
+// A key chosen with the arrows, Home or End stays chosen: Enter presses it every time, as a click
+// on it would, until a typed character, a click, Backspace or DEL. Otherwise Enter validates a
+// non-empty answer that does not end open. Backspace, Delete, a click on the erase key and Enter on
+// it erase alike: first the letters that wait, else the last of the answer. A key that is refused
+// changes nothing, whichever way it came. No key stays lit once the entry ends.
 EntryEnd run_key_entry(const KeyLayout& keys, const KeyAnswer& answer, EntryMode mode,
                        const Event& first);
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "toolkit/help_line.h"
 #include "toolkit/menu_bar.h"
 #include "toolkit/menu_loops.h"
@@ -22,9 +23,18 @@ std::optional<Point> pointer_after_menu;
 // The shortcut that ended a free entry, for the main loop to carry out.
 std::optional<Command> command_after_free_entry;
 
+// The last press that an answer took, until a key comes after it or a wait begins: a press soon
+// after it and near it is the end of its double click.
+EarlierInput answer_click;
+
 void drain_and_take(Event& event) {
     if (event.type != EventType::nothing) flush_events();
     event = dequeue_event();
+}
+
+void note_answer_input(const Event& event) {
+    if (event.type == EventType::key) answer_click = {};
+    if (event.type == EventType::press) answer_click = {PressMark{clock_time(), event.position}};
 }
 
 bool rests_where_a_menu_closed(const Event& event) {
@@ -82,6 +92,7 @@ ReadResult get_event(Event& event) {
 
 ReadResult get_exercise_event(Event& event, bool allow_menu) {
     drain_and_take(event);
+    note_answer_input(event);
     if (!allow_menu && event.ctrl_letter()) return free_entry_shortcut(event);
     if (!asks_for_menus(event)) return with_shortcuts(event);
 
@@ -110,10 +121,11 @@ ReadResult get_event_shortcuts(Event& event) {
 }
 
 Event wait_enter_or_click() {
+    EarlierInput earlier = std::exchange(answer_click, {});
     drop_input_so_far();
     for (long takes = 1;; ++takes) {
         const Event event = dequeue_event();
-        if (event.type != EventType::nothing) return event;
+        if (event.type != EventType::nothing && is_fresh(event, earlier)) return event;
         if (takes == TAKES_BEFORE_HINT) {
             show_help_line("Tapez sur ENTREE ou cliquez avec la souris");
         }

@@ -29,7 +29,8 @@ ReadResult get_event_mouse_menu(Event& event);
 ReadResult get_event_shortcuts(Event& event);
 
 // Waits for a key or a press, wherever the pointer rests, and gives that event. What was typed or
-// pressed before the wait began is not taken.
+// pressed before the wait began is not taken, nor the end of a double click whose first click gave
+// an answer through `get_exercise_event`: the message that the answer brought stays to be read.
 Event wait_enter_or_click();
 
 void start_input_hook();

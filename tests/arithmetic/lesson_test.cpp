@@ -802,6 +802,52 @@ TEST_F(Lesson, AClickOnOkPutsTheBlameAwayAsEnterDoes) {
     }
 }
 
+// Many children double-click by habit: the second click must not put away what the first brought.
+TEST_F(Lesson, ADoubleClickOnOkLeavesTheBlameAndThePraiseToBeRead) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 2}, {INSISTENCE, 3}, {WAIT_WHEN_RIGHT, CHOICE_YES}});
+    choices() = only(Operation::addition, QuestionKind::result, terms({20}), terms({2}));
+    pupil.start_exercise("Léo");
+    const auto prompt = [] { return test::stroked_text(LAYOUT.prompt_text); };
+    const auto double_click_ok = [&pupil] {
+        click_key(pupil, OK_TOKEN);
+        click_key(pupil, OK_TOKEN);
+        pupil.wait(1s);
+    };
+    pupil.type("1");
+    double_click_ok();
+    EXPECT_EQ(question_line(), "20+2=1|") << "the blame stands";
+    EXPECT_NE(prompt(), "Essayez une autre fois :");
+
+    // A typed key between two clicks ends any double click: OK, 22 and OK within 0.3 s.
+    const auto quick_click_ok = [&pupil] {
+        for (const int buttons : {LEFT_BUTTON, 0}) {
+            pupil.send({.kind = host::Input::Kind::mouse,
+                        .position = key_rect(OK_TOKEN).centre(),
+                        .buttons = buttons});
+            pupil.wait(50ms);
+        }
+    };
+    quick_click_ok();
+    for (const char digit : {'2', '2'}) pupil.send({.key = key_word(digit)});
+    pupil.wait(100ms);
+    quick_click_ok();
+    pupil.wait(1s);
+    EXPECT_EQ(question_line(), "20+2=22");
+    EXPECT_NE(prompt(), "Essayez une autre fois :") << "validated at once";
+    pupil.go_on();
+
+    pupil.type("22");
+    double_click_ok();
+    EXPECT_EQ(question_line(), "20+2=22") << "the praise stands";
+    pupil.go_on();
+    pupil.press(Key::escape);  // the review sheet
+    ASSERT_SHOWS("Votre note :");
+    pupil.go_on();
+    EXPECT_EQ(only_result().right_answers, 1);
+    EXPECT_EQ(only_result().wrong_answers, 1);
+}
+
 TEST_F(Lesson, AShortcutThatPutsTheBlameAwayRunsItsCommand) {
     Pupil pupil;
     set({{QUESTION_COUNT, 1}, {INSISTENCE, 9}});
@@ -981,6 +1027,26 @@ TEST_F(Lesson, TheCalculatorWorksOutFreeExpressionsAndDividesAsAtSchool) {
     EXPECT_EQ(question_line(), "12+3");
     pupil.click(key_rect(DEL_TOKEN).centre());
     EXPECT_EQ(question_line(), "");
+}
+
+// On an empty line, Backspace wipes the last expression off the calculator as DEL does.
+TEST_F(Lesson, BackspaceAndDelEraseAlikeOnTheCalculator) {
+    Pupil pupil;
+    for (const bool by_click : {false, true}) {
+        pupil.type("7/2=");
+        ASSERT_EQ(question_line(), "7/2=3");
+        if (by_click) {
+            pupil.click(key_rect(DEL_TOKEN).centre());
+        } else {
+            pupil.press(Key::backspace);
+        }
+        EXPECT_EQ(question_line(), "") << "by click: " << by_click;
+        pupil.type("5");
+        EXPECT_EQ(question_line(), "5");
+        pupil.press(Key::backspace);
+        EXPECT_EQ(question_line(), "");
+        pupil.press(Key::escape);
+    }
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ TEST_F(Entry, ShortcutsAndSlipsWriteWhatThePupilMeantHoweverTheNumberIsValidated
         {"quatres", "quatre", "4"},
         {"trentes", "trente", "30"},
         {"quatree", "quatre", "4"},
+        {"vingt ets un", "vingt et un", "21"},
     };
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"a blank and Enter", [&] { session.type(" \r"); }},
@@ -303,6 +304,33 @@ TEST_F(Entry, EnterValidatesWhatThePupilChoseAndWritesNothingOfItsOwn) {
              session.type(" deux\r");
          },
          "vingt deux", "22"},
+        // A click on the erase key drops the letters that wait and leaves the words.
+        {[&] {
+             session.type("trente qua");
+             pupil.click_key(KEYBOARD_ERASE);
+             session.press(Key::enter);
+         },
+         "trente", "30"},
+        {[&] {
+             session.type("trentes");
+             pupil.click_key(KEYBOARD_ERASE);
+             session.press(Key::enter);
+         },
+         "trente", "30"},
+        // Space does nothing on the erase and validate keys.
+        {[&] {
+             pupil.type_words("deux cent");
+             session.press(Key::end);
+             session.press(Key::left);
+             session.type(" ");
+         },
+         "deux cents", ""},
+        {[&] {
+             pupil.type_words("deux");
+             session.press(Key::end);
+             session.type(" ");
+         },
+         "deux", ""},
         // The erase key stays chosen, to erase word after word.
         {[&] {
              pupil.type_words("deux cent trois");
@@ -320,6 +348,32 @@ TEST_F(Entry, EnterValidatesWhatThePupilChoseAndWritesNothingOfItsOwn) {
     EXPECT_EQ(pupil.slate(), "");
     session.type("douze\r");
     EXPECT_EQ(translation(), "12") << "the Enter left nothing behind";
+}
+
+// A typed key between two clicks ends any double click, also after a translation left with Esc.
+TEST_F(Entry, OkDigitsAndOkAtOnceTranslate) {
+    const Point validate = keypad_key_rect(2, 3).centre();
+    const auto send_mouse = [&](Point position, int buttons) {
+        session.send({.kind = host::Input::Kind::mouse, .position = position, .buttons = buttons});
+        session.wait(60ms);
+    };
+    session.move_mouse(validate);
+    for (const bool after_escape : {false, true}) {
+        if (after_escape) {
+            session.type("5");
+            session.press(Key::escape);
+        }
+        // As quick hands do it: OK, 7 and OK within a quarter of a second.
+        for (const int buttons : {LEFT_BUTTON, 0}) send_mouse(validate, buttons);
+        session.send({.key = key_word('7')});
+        session.wait(100ms);
+        for (const int buttons : {LEFT_BUTTON, 0}) send_mouse(validate, buttons);
+        session.wait(1s);
+        EXPECT_NE(stroked_text(NOTEPAD_TEXT).to_utf8().find("Vous avez tapé : 7"),
+                  std::string::npos)
+            << "after Esc: " << after_escape;
+        session.press(Key::escape);
+    }
 }
 
 TEST_F(Entry, BackspaceDropsWaitingLettersBeforeAWord) {

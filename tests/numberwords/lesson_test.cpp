@@ -400,6 +400,77 @@ TEST_F(Tolba, ADoubleClickThatPutsThePraiseAwayWritesNoWord) {
     EXPECT_EQ(pupil.slate(), "un") << "a click of its own";
 }
 
+// Many children double-click by habit: the second click must not put away what the first brought,
+// and a typed key between two clicks ends any double click.
+TEST_F(Tolba, ADoubleClickOnTheValidateKeyLeavesTheBlameAndThePraiseToBeRead) {
+    const Point validate = keypad_key_rect(2, 3).centre();
+    const auto double_click = [&] {
+        session.click(validate);
+        session.click(validate);
+        session.wait(1s);
+    };
+    ask_30030(1, 3);
+    pupil.start_exercise("Zoé");
+    session.type("3");
+    double_click();
+    EXPECT_SHOWS("trois.") << "the blame stands";
+    EXPECT_FALSE(shows("Ecrivez un autre nombre."));
+
+    // OK, 84 and OK within 0.3 s.
+    const auto quick_click = [&] {
+        for (const int buttons : {LEFT_BUTTON, 0}) {
+            session.send(
+                {.kind = host::Input::Kind::mouse, .position = validate, .buttons = buttons});
+            session.wait(50ms);
+        }
+    };
+    quick_click();
+    for (const char digit : {'8', '4'}) session.send({.key = key_word(digit)});
+    session.wait(100ms);
+    quick_click();
+    session.wait(1s);
+    EXPECT_SHOWS("quatre-vingt-quatre.") << "validated at once";
+    enter();
+
+    session.type("30030");
+    double_click();
+    EXPECT_GT(count_pixels(KEYPAD_DISPLAY, Colour::blue), 0) << "the praise stands";
+    enter();
+    EXPECT_SHOWS("Votre note :");
+    enter();
+    EXPECT_EQ(best_result().wrong_answers, 2);
+}
+
+TEST_F(Tolba, ADoubleClickOnOkLeavesTheBlameAndThePraiseToBeReadInWords) {
+    pupil.choose_digits_to_words();
+    ask_30030(2, 3);
+    pupil.start_exercise("Léo");
+    const auto double_click = [&] {
+        pupil.click_key(KEYBOARD_VALIDATE);
+        pupil.click_key(KEYBOARD_VALIDATE);
+        session.wait(1s);
+    };
+    pupil.type_words("trente");
+    double_click();
+    EXPECT_EQ(pupil.slate(), "trente") << "the blame stands";
+
+    pupil.click_key(KEYBOARD_VALIDATE);
+    EXPECT_EQ(pupil.slate(), "");
+    pupil.type_words("trente mille trente");
+    pupil.click_key(KEYBOARD_VALIDATE);
+    enter();  // puts the praise away, and would validate what waited
+    EXPECT_EQ(pupil.slate(), "") << "the next question";
+
+    pupil.type_words("trente mille trente");
+    double_click();
+    EXPECT_EQ(pupil.slate(), "trente mille trente") << "the praise stands";
+    enter();
+    EXPECT_SHOWS("Votre note :");
+    enter();
+    EXPECT_EQ(best_result().wrong_answers, 1);
+    EXPECT_EQ(best_result().right_answers, 1);
+}
+
 TEST_F(Tolba, TheMarkCountsEveryTryAllowed) {
     ask(66, 999, 1);
     pupil.start_exercise("Zoé");

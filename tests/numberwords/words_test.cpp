@@ -299,6 +299,9 @@ TEST(Words, LettersPressAKeyAsSoonAsOnlyOneBeginsWithThem) {
         {"quatreet", "quatre et "},
         {"millionneuf", "million neuf "},
         {"vingt-u", "vingt - un "},
+        // A plural s after "et" is a slip like any other.
+        {"vingt ets un", "vingt et un "},
+        {"vingt etsun", "vingt et un "},
     };
     for (const auto& [letters, labels] : cases) {
         Typing typing;

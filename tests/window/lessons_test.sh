@@ -154,3 +154,93 @@ test_a_read_only_classroom_folder_serves_its_results_and_keeps_them() {
     expect_equal "$(folder_content classe)" "$before"
     chmod -R u+w classe
 }
+
+# What the blame shows until it is put away, in each lesson.
+shows_blame() { shows_script 'faux|inexact|Non !|trompez|Erreur|erreur|fausse|erronée|Faux'; }
+blame_stands_in_arithmetic() { shows_blame && not shows_script 'Essayez une autre fois'; }
+blame_stands_in_digits() { shows_blame && not shows_script 'Ecrivez un autre nombre'; }
+blame_stands_in_words() { shows_script "Votre nombre s'écrit"; }
+
+# double_click X Y: as a child does by habit, 0.1 s apart.
+double_click() { xdotool mousemove "$1" "$2" click --repeat 2 --delay 100 1; }
+
+# quick_answer X Y ANSWER: a click that puts the message away, the answer and, 0.1 s after its last
+# key, a click on the same key.
+quick_answer() {
+    xdotool mousemove "$1" "$2" click 1
+    xdotool type --delay 100 "$3"
+    sleep 0.1
+    xdotool click 1
+}
+
+# Each of these sets WRONG too, to a wrong answer.
+miss_product() {
+    solve_product
+    WRONG=$((ANSWER + 1))
+}
+miss_number_in_words() {
+    solve_number_in_words
+    WRONG=$((ANSWER + 1))
+}
+miss_digit() {
+    local first_letters=('' u de tro quatr 'cinq ' si sep h n)
+    solve_digit
+    WRONG=${first_letters[BASH_REMATCH[1] % 9 + 1]}
+}
+
+# play_double_clicks OK_X OK_Y SOLVER BLAME_STANDS: a wrong answer and a right one, each given by a
+# double click on the validate key, and an answer typed between two quick clicks.
+play_double_clicks() {
+    "$3"
+    xdotool type --delay 100 "$WRONG"
+    sleep 0.1
+    double_click "$1" "$2"
+    sleep 1
+    "$4" || fail "the blame was put away by the end of the double click"
+
+    quick_answer "$1" "$2" "$ANSWER"
+    wait_until shows_praise
+    xdotool key Return
+    wait_until not shows_praise
+
+    "$3"
+    xdotool type --delay 100 "$ANSWER"
+    sleep 0.1
+    double_click "$1" "$2"
+    wait_until shows_praise
+    sleep 1
+    shows_praise || fail "the praise was put away by the end of the double click"
+    park_mouse
+}
+
+# Many children double-click by habit.
+test_a_double_click_on_ok_leaves_the_blame_and_the_praise_to_be_read() {
+    install_package network_vask vask
+    set_question_count vask/DEFAUT.ZEP 2
+    start_desktop
+    start vask/vask
+    reach_main_screen vask/vask
+    begin_lesson ctrl+d Zoé
+    play_double_clicks 541 338 miss_product blame_stands_in_arithmetic
+}
+
+test_a_double_click_on_the_validate_key_of_digits_leaves_the_blame_and_the_praise_to_be_read() {
+    install_package network_tolba tolba
+    set_question_count tolba/DEFAUT.KIB 2
+    start_desktop
+    start tolba/tolba
+    reach_main_screen tolba/tolba
+    begin_lesson ctrl+e Zoé
+    play_double_clicks 557 424 miss_number_in_words blame_stands_in_digits
+}
+
+test_a_double_click_on_the_validate_key_of_words_leaves_the_blame_and_the_praise_to_be_read() {
+    install_package network_tolba tolba
+    set_question_count tolba/DEFAUT.KIB 2
+    ask_digits_in_words tolba/DEFAUT.KIB
+    start_desktop
+    start tolba/tolba
+    reach_main_screen tolba/tolba
+    begin_lesson ctrl+e Léo
+    play_double_clicks 565 418 miss_digit blame_stands_in_words
+}

@@ -43,17 +43,14 @@ public:
         : question_(&question), blank_(blank_of(question, positive_answers)) {}
 
     Entry run(const Event& first_input) {
-        if (first_input.type == EventType::nothing || question_) draw();
+        // A free expression started by a key leaves the last one on show until the line changes.
+        shows_last_line_ = !question_ && first_input.type != EventType::nothing;
+        if (!shows_last_line_) draw();
         const KeyAnswer answer{
             .empty = [this] { return line_.empty(); },
             .write = [this](int key) { return apply(token_of(key)); },
-            // Also on an empty line, where it wipes the last expression off the display.
-            .erase =
-                [this] {
-                    apply(DEL_TOKEN);
-                    return true;
-                },
-            .accept = [this] { return apply(OK_TOKEN); },
+            .erase = [this] { return erase(); },
+            .accept = [this] { return apply(OK_TOKEN) == Written::ends_answer; },
             .type = [this](char character, int) -> std::optional<KeyStroke> {
                 const std::optional<KeypadToken> token = key_typed_by(character);
                 if (!token) return std::nullopt;
@@ -73,12 +70,7 @@ public:
 private:
     // Typed or clicked, a key leaves the light on what the pupil is likely to press next: after a
     // digit, or a sign that is the whole answer, Enter must validate rather than type it again.
-    // A key refused without a word changes nothing, not even the light.
-    std::optional<KeyStroke> stroke_of(KeypadToken token) const {
-        const KeyEffect effect = apply_entry_token(blank_, line_, token);
-        if (effect.line == line_ && !effect.ends_entry && effect.complaint.empty()) {
-            return std::nullopt;
-        }
+    KeyStroke stroke_of(KeypadToken token) const {
         const int key = key_number(token);
         const bool may_be_last = is_digit(token) || token == ',' || token == ')' ||
                                  (blank_ && blank_->kind == QuestionKind::operation_sign);
@@ -86,16 +78,28 @@ private:
         return KeyStroke{.lit = key_number(OK_TOKEN), .pressed = {key}, .flashed = key};
     }
 
-    // True when the key ends the entry.
-    bool apply(KeypadToken token) {
+    // A key refused without a word changes nothing, not even the light.
+    Written apply(KeypadToken token) {
         const KeyEffect effect = apply_entry_token(blank_, line_, token);
-        // A refused key leaves the previous expression on show; DEL wipes it.
-        const bool redraw = effect.line != line_ || token == DEL_TOKEN;
-        line_ = effect.line;
-        if (effect.ends_entry) end_ = EntryEnd::validated;
-        if (redraw) draw();
+        const bool changes = effect.line != line_ || effect.ends_entry;
+        if (!changes && effect.complaint.empty()) return Written::refused;
+        if (changes) {
+            line_ = effect.line;
+            shows_last_line_ = false;
+            if (effect.ends_entry) end_ = EntryEnd::validated;
+            draw();
+        }
         if (!effect.complaint.empty()) message_box(effect.complaint);
-        return effect.ends_entry;
+        return effect.ends_entry ? Written::ends_answer : Written::written;
+    }
+
+    // Backspace and DEL alike: on an empty line they wipe the last expression off the display.
+    bool erase() {
+        if (line_.empty() && !shows_last_line_) return false;
+        line_ = apply_entry_token(blank_, line_, DEL_TOKEN).line;
+        shows_last_line_ = false;
+        draw();
+        return true;
     }
 
     void blink_when_due() {
@@ -114,6 +118,7 @@ private:
     const Question* question_ = nullptr;
     std::optional<Blank> blank_;
     Text line_;
+    bool shows_last_line_ = false;
     Cursor cursor_ = Cursor::on_calculator;
     Milliseconds last_blink_ = clock_time();
     std::optional<EntryEnd> end_;

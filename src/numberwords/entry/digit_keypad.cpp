@@ -35,10 +35,12 @@ bool has_room(const Text& digits) {
     return digits.length() < MAX_ANSWER_DIGITS;
 }
 
-// Enter on a digit chosen with the arrows comes here too.
-void append_digit(Text& digits, int key) {
-    if (has_room(digits)) digits += static_cast<char>('0' + key);
+// The eleventh digit is refused, however it comes, and changes nothing.
+Written append_digit(Text& digits, int key) {
+    if (!has_room(digits)) return Written::refused;
+    digits += static_cast<char>('0' + key);
     draw_digit_classes(DisplayState::plain, digits);
+    return Written::written;
 }
 
 void remove_last_digit(Text& digits) {
@@ -47,10 +49,8 @@ void remove_last_digit(Text& digits) {
 }
 
 // A digit, typed or clicked, moves the light to the validate key, so that Enter then validates.
-// The eleventh is refused, and changes nothing.
-std::optional<KeyStroke> digit_stroke(const Text& digits, int key) {
-    if (!has_room(digits)) return std::nullopt;
-    return KeyStroke{.lit = KEYPAD_VALIDATE, .pressed = {key}, .flashed = key};
+KeyStroke digit_stroke(int key) {
+    return {.lit = KEYPAD_VALIDATE, .pressed = {key}, .flashed = key};
 }
 
 std::optional<int> key_at(Point pointer) {
@@ -80,11 +80,7 @@ const KeyLayout DIGIT_KEYPAD{
 EntryEnd run_digit_keypad_entry(EntryMode mode, Text& digits, const Event& first) {
     const KeyAnswer answer{
         .empty = [&] { return digits.empty(); },
-        .write =
-            [&](int key) {
-                append_digit(digits, key);
-                return false;
-            },
+        .write = [&](int key) { return append_digit(digits, key); },
         .erase =
             [&] {
                 if (digits.empty()) return false;
@@ -94,9 +90,9 @@ EntryEnd run_digit_keypad_entry(EntryMode mode, Text& digits, const Event& first
         .accept = [&] { return !digits.empty(); },
         .type = [&](char character, int) -> std::optional<KeyStroke> {
             if (!is_digit(character)) return std::nullopt;
-            return digit_stroke(digits, character - '0');
+            return digit_stroke(character - '0');
         },
-        .click = [&](int key) { return digit_stroke(digits, key); },
+        .click = digit_stroke,
         .time_is_up = answer_time_is_up,
     };
     return run_key_entry(DIGIT_KEYPAD, answer, mode, first);

@@ -51,11 +51,13 @@ void light_keyboard_key(int key, bool lit) {
     recolour_key(rect, seed, lit ? lit_colour(key) : keyboard_key_colour(key));
 }
 
-void place_typed_word(WordList& words, int key) {
+// A word that the slate refuses, or a link where none may stand, changes nothing.
+Written place_typed_word(WordList& words, int key) {
     const std::optional<WordList> longer = add_keyboard_word(words, KEYBOARD_WORDS[key].label);
-    if (!longer || !fits_on_slate(*longer)) return;
+    if (!longer || !fits_on_slate(*longer)) return Written::refused;
     words = *longer;
     draw_slate(words);
+    return Written::written;
 }
 
 // The link after the word goes with it; the one before it stays.
@@ -97,10 +99,10 @@ bool typed_in_full(const Typing& before) {
     return before.spelt == label || before.spelt == followed_by(label, 's');
 }
 
-// What a child's fingers add to a word typed in full: a plural, where it takes none or has it
-// already, or its last letter once more.
+// What a child's fingers add to a word typed in full, "et" included: a plural, where it takes none
+// or has it already, or its last letter once more. After a hyphen, a letter begins a word.
 bool is_slip_after(const Typing& before, char letter) {
-    if (before.spelt.empty() || is_link_item(KEYBOARD_WORDS[before.lit].label)) return false;
+    if (before.spelt.empty() || before.spelt == "-") return false;
     if (!typed_in_full(before)) return false;
     return letter == 's' || letter == 'x' || letter == before.spelt[before.spelt.length() - 1];
 }
@@ -221,20 +223,17 @@ Typing type_on_word_keyboard(const Typing& before, char character) {
 
 EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {
     Typing typing;  // what the last character left
-    // Takes what typing left, with the key that is lit now.
+    // Takes what typing left, with the key that is lit now, unless the letters go on with a word
+    // that they spelt: that word is theirs even where the slate refused it.
     const auto go_on = [&typing](int lit, char character) {
         Typing before = std::exchange(typing, {});
-        before.lit = lit;
+        if (before.spelt.empty()) before.lit = lit;
         typing = type_on_word_keyboard(before, character);
         return stroke_of(typing);
     };
     const KeyAnswer answer{
         .empty = [&] { return words.empty(); },
-        .write =
-            [&](int key) {
-                place_typed_word(words, key);
-                return false;
-            },
+        .write = [&](int key) { return place_typed_word(words, key); },
         .erase =
             [&] {
                 if (words.empty()) return false;
@@ -253,8 +252,7 @@ EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& f
         },
         .click =
             [](int key) {
-                return std::optional(
-                    KeyStroke{.lit = key, .pressed = {key}, .flashed = KEYBOARD_VALIDATE});
+                return KeyStroke{.lit = key, .pressed = {key}, .flashed = KEYBOARD_VALIDATE};
             },
         .end_letters = [&](int lit) -> std::optional<KeyStroke> {
             if (typing.prefix.empty()) {
