@@ -51,6 +51,9 @@ TEST(Calculator, ShowsTheTrueValueHoweverManyDigitsItsTermsHave) {
         {"1+238,321/8192=", "1,0290919189..."},
         {"7,77777/8192*9999=", "9,4933987097..."},
         {"0,5/1024/1024/1024*1024=", "0,0000004768..."},
+        // An endless quotient shows as many of its zeros as the line holds.
+        {"1/0,9999999999999999999=", "1,0000000000..."},
+        {"-1/0,99999999999999999999=", "-1,000000000..."},
     };
     for (const auto& [line, value] : cases) EXPECT_EQ(shown(line), value) << line;
 }
