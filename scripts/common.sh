@@ -3,7 +3,7 @@ set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-BUILD_PACKAGES=(g++ cmake ninja-build libsdl2-dev libfreetype-dev hershey-fonts-data
+BUILD_PACKAGES=(g++ cmake ninja-build libsdl2-dev libfreetype-dev libboost-dev hershey-fonts-data
     fonts-terminus-otb)
 WINDOW_PACKAGES=(xvfb xdotool x11-xkb-utils)
 TEST_PACKAGES=(libgtest-dev clang-format)

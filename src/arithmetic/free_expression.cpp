@@ -1,6 +1,5 @@
 #include "arithmetic/free_expression.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -25,19 +24,33 @@ const char* refusal_message(Refusal refusal) {
     }
 }
 
+// A cut value has more digits than the line shows: those after its last one are zeros.
+Text with_zeros(Text written, int length) {
+    if (!written.contains(",")) written += ",";
+    return written + Text::repeated('0', length - written.length());
+}
+
 // The value, or as much of it as the line holds: the whole part and at least one decimal, followed
 // by "..." when digits are left out. Empty when even that is too long.
 std::optional<Text> shown_value(const Evaluation& evaluation) {
-    const Text written = evaluation.value->text();
+    Text written = evaluation.value->text();
     if (!evaluation.cut && written.length() <= MAX_VALUE_LENGTH) return written;
     const Text left_out = LEFT_OUT;
+    const int kept = MAX_VALUE_LENGTH - left_out.length();
+    if (evaluation.cut) written = with_zeros(written, kept);
     const auto comma = written.bytes().find(',');
-    const int kept = std::min(written.length(), MAX_VALUE_LENGTH - left_out.length());
     if (comma == std::string::npos || static_cast<int>(comma) + 1 >= kept) return std::nullopt;
     return written.first(kept) + left_out;
 }
 
 }  // namespace
+
+Calculation calculate(const Text& line) {
+    const Evaluation evaluation = evaluate_expression(line, {.school_division = true});
+    if (!evaluation.value) return {.message = refusal_message(evaluation.refusal)};
+    if (const std::optional<Text> value = shown_value(evaluation)) return {.value = *value};
+    return {.message = "Nombre trop long !"};
+}
 
 void run_free_expression(const Event& first_input) {
     beep();
@@ -45,13 +58,11 @@ void run_free_expression(const Event& first_input) {
     const Entry entry = edit_free_expression(first_input);
     if (entry.end != EntryEnd::validated) return;
 
-    const Evaluation evaluation = evaluate_expression(entry.line, {.school_division = true});
-    if (!evaluation.value) {
-        message_box(refusal_message(evaluation.refusal));
-    } else if (const auto value = shown_value(evaluation)) {
-        draw_free_expression(entry.line + *value);
+    const Calculation calculation = calculate(entry.line);
+    if (calculation.message != nullptr) {
+        message_box(calculation.message);
     } else {
-        message_box("Nombre trop long !");
+        draw_free_expression(entry.line + calculation.value);
     }
 }
 

@@ -28,6 +28,11 @@ TEST(Evaluator, IsExactInDecimal) {
         {"-0,5+0,25=", "-0,25"},
         {"0,00001*0,00001=", "0,0000000001"},
         {"9999999*9999999*9=", "899999820000009"},
+        // However many digits a number has.
+        {"99999999999999999999*99999999999999999999=", "9999999999999999999800000000000000000001"},
+        {"0,0000000001*0,0000000001+1=", "1,00000000000000000001"},
+        {"9223372036854775807+1=", "9223372036854775808"},
+        {"1/1024/1024/1024/1024=", "0,0000000000009094947017729282379150390625", EXACT},
         {"0,25/0,5=", "0,5", EXACT},
         {"990/0,01=", "99000", EXACT},
         // A quotient is rounded down where both of its terms come from numbers written without a
@@ -50,6 +55,7 @@ TEST(Evaluator, IsExactInDecimal) {
         {"0-(1/0,7)=", "-1,42857142857142857", SCHOOL},
         {"1/0,3+0=", "3,33333333333333333", SCHOOL},
         {"(2/0,3)=", "6,66666666666666666", SCHOOL},
+        {"(9,99999/8192)/1=", "0,001220701904296875", SCHOOL},
         {"2-(7-5)=", "0", POSITIVE},
         {"9+(2-7)=", "4", POSITIVE},
         {"(2-7)*3+20=", "5", POSITIVE},
@@ -81,6 +87,10 @@ TEST(Evaluator, SaysWhyItRefuses) {
         {"5-1/0,3=", Refusal::endless_quotient, SCHOOL},
         {"1/0,3-5=", Refusal::endless_quotient, SCHOOL},
         {"3*(1/0,3)=", Refusal::endless_quotient, SCHOOL},
+        // Before any endless quotient, a division by zero is named wherever it stands.
+        {"(2/822,45)/0=", Refusal::division_by_zero, SCHOOL},
+        {"5/(1/0,3*3-10)=", Refusal::division_by_zero, SCHOOL},
+        {"(1/3)/0=", Refusal::division_by_zero, EXACT},
     };
     for (const auto& [text, refusal, mode] : cases) {
         const Evaluation evaluation = evaluate_expression(text, mode);

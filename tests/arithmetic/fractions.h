@@ -13,26 +13,39 @@
 
 namespace brindolet::vask {
 
-struct Fraction {
-    __int128 top = 0;
-    __int128 bottom = 1;  // never negative; 0 after a division by zero
+// Over whatever whole numbers are wide enough for the test.
+template <typename Integer>
+struct BasicFraction {
+    Integer top = 0;
+    Integer bottom = 1;  // never negative; 0 after a division by zero
 
     bool is_defined() const { return bottom != 0; }
     bool is_whole() const { return is_defined() && top % bottom == 0; }
-    Fraction inverse() const { return top < 0 ? Fraction{-bottom, -top} : Fraction{bottom, top}; }
+    BasicFraction inverse() const {
+        return top < 0 ? BasicFraction{-bottom, -top} : BasicFraction{bottom, top};
+    }
 
-    friend Fraction operator+(Fraction a, Fraction b) {
+    friend BasicFraction operator+(const BasicFraction& a, const BasicFraction& b) {
         return {a.top * b.bottom + b.top * a.bottom, a.bottom * b.bottom};
     }
-    friend Fraction operator-(Fraction a, Fraction b) { return a + Fraction{-b.top, b.bottom}; }
-    friend Fraction operator*(Fraction a, Fraction b) {
+    friend BasicFraction operator-(const BasicFraction& a, const BasicFraction& b) {
+        return a + BasicFraction{-b.top, b.bottom};
+    }
+    friend BasicFraction operator*(const BasicFraction& a, const BasicFraction& b) {
         return {a.top * b.top, a.bottom * b.bottom};
     }
-    friend bool operator==(Fraction a, Fraction b) { return a.top * b.bottom == b.top * a.bottom; }
-    friend std::strong_ordering operator<=>(Fraction a, Fraction b) {
-        return a.top * b.bottom <=> b.top * a.bottom;
+    friend bool operator==(const BasicFraction& a, const BasicFraction& b) {
+        return a.top * b.bottom == b.top * a.bottom;
+    }
+    friend std::strong_ordering operator<=>(const BasicFraction& a, const BasicFraction& b) {
+        const Integer left = a.top * b.bottom;
+        const Integer right = b.top * a.bottom;
+        if (left < right) return std::strong_ordering::less;
+        return right < left ? std::strong_ordering::greater : std::strong_ordering::equal;
     }
 };
+
+using Fraction = BasicFraction<__int128>;
 
 // Reads as school does: brackets first, then products and quotients from left to right.
 struct Reader {

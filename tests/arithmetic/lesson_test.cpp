@@ -1011,6 +1011,10 @@ TEST_F(Lesson, TheCalculatorWorksOutFreeExpressionsAndDividesAsAtSchool) {
         {"1/0,3*3=", "1/0,3*3=", "Ce quotient ne finit pas : calculez-le à part !"},
         {"5-1/0,3=", "5-1/0,3=", "Ce quotient ne finit pas : calculez-le à part !"},
         {"9999999*9999/0,7=", "9999999*9999/0,7=", "Nombre trop long !"},
+        // However many digits the value has, and wherever the zero divisor stands.
+        {"0,58369/4096+136=", "0,58369/4096+136=136,00014250..."},
+        {"1+238,321/8192=", "1+238,321/8192=1,0290919189..."},
+        {"(2/822,45)/0=", "(2/822,45)/0=", "Division par zéro impossible !"},
     };
     for (const auto& [typed, shown, message] : cases) {
         pupil.type(typed);

@@ -14,7 +14,7 @@ namespace {
 // is the one remainder a pupil may drop.
 bool drops_only_whole_remainders(const Evaluation& rounded_down) {
     return std::ranges::all_of(rounded_down.steps, [](const EvaluationStep& step) {
-        return step.signs != "/" || std::ranges::all_of(step.operands, [](Decimal operand) {
+        return step.signs != "/" || std::ranges::all_of(step.operands, [](const Decimal& operand) {
                    return operand.is_whole();
                });
     });

@@ -1,7 +1,6 @@
 #include "arithmetic/questions/builder.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -84,7 +83,7 @@ void write_expression(Question& question, std::span<const QuestionRecord> slots,
 Decimal draw_other_side(const QuestionRecord& record, Decimal value, Random& random) {
     const bool above = random.below(2) == 0;
     if (value.is_whole()) {
-        const Decimal offset = draw_below(std::abs(value.floor()), random);
+        const Decimal offset = draw_below(abs(value), random);
         return above ? value + offset : value - offset;
     }
     if (above) return value + scaled_term_value(random.below(record.term1) + 1, record.scale1);

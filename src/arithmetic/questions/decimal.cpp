@@ -1,40 +1,53 @@
 #include "arithmetic/questions/decimal.h"
 
 #include <algorithm>
+#include <boost/throw_exception.hpp>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <string>
+#include <utility>
+
+// The programs are built without exceptions. The wide numbers raise one only on a division by 0,
+// which every caller here rules out first.
+namespace boost {
+void throw_exception(const std::exception& /*error*/) {
+    std::abort();
+}
+void throw_exception(const std::exception& /*error*/, const source_location& /*where*/) {
+    std::abort();
+}
+}  // namespace boost
 
 namespace brindolet::vask {
 namespace {
 
-constexpr int MAX_DIGITS = 18;
-
-std::int64_t power_of_ten(int exponent) {
-    std::int64_t power = 1;
-    for (int i = 0; i < exponent; ++i) power *= 10;
-    return power;
+WideInteger power_of_ten(int exponent) {
+    return boost::multiprecision::pow(WideInteger(10), static_cast<unsigned>(exponent));
 }
 
-std::int64_t divide_rounding_down(std::int64_t dividend, std::int64_t divisor) {
-    const bool rounded_up = dividend % divisor != 0 && (dividend < 0) != (divisor < 0);
-    return dividend / divisor - (rounded_up ? 1 : 0);
+// How often `factor` goes into `number`, which it leaves divided by all of them.
+int take_out(WideInteger& number, int factor) {
+    int count = 0;
+    for (; number % factor == 0; ++count) number /= factor;
+    return count;
 }
 
 }  // namespace
 
-Decimal::Decimal(std::int64_t digits, int decimals) : digits_(digits), decimals_(decimals) {
+Decimal::Decimal(WideInteger digits, int decimals)
+    : digits_(std::move(digits)), decimals_(decimals) {
     for (; decimals_ < 0; ++decimals_) digits_ *= 10;
     for (; decimals_ > 0 && digits_ % 10 == 0; --decimals_) digits_ /= 10;
 }
 
 std::optional<Decimal> Decimal::parse(const Text& text) {
     const bool negative = text.starts_with("-");
-    std::int64_t digits = 0;
+    WideInteger digits = 0;
     int digit_count = 0;
     std::optional<int> whole_digits;
     for (const char character : text.from(negative ? 1 : 0)) {
-        if (character >= '0' && character <= '9' && digit_count < MAX_DIGITS) {
+        if (character >= '0' && character <= '9') {
             digits = digits * 10 + (character - '0');
             ++digit_count;
         } else if ((character == ',' || character == '.') && !whole_digits) {
@@ -47,16 +60,51 @@ std::optional<Decimal> Decimal::parse(const Text& text) {
     return Decimal(negative ? -digits : digits, digit_count - whole_digits.value_or(digit_count));
 }
 
+std::optional<Decimal> Decimal::exactly(const Rational& fraction) {
+    WideInteger bottom = denominator(fraction);
+    const int twos = take_out(bottom, 2);
+    const int fives = take_out(bottom, 5);
+    if (bottom != 1) return std::nullopt;
+    const int decimals = std::max(twos, fives);
+    return Decimal(numerator(fraction) * power_of_ten(decimals) / denominator(fraction), decimals);
+}
+
+Decimal Decimal::cut(const Rational& fraction, int digits) {
+    const WideInteger bottom = denominator(fraction);
+    const WideInteger enough = power_of_ten(digits - 1);
+    WideInteger remainder = abs(numerator(fraction));
+    WideInteger kept = remainder / bottom;
+    remainder %= bottom;
+    int decimals = 0;
+    // Long division, one decimal at a time.
+    for (; remainder != 0 && kept < enough; ++decimals) {
+        remainder *= 10;
+        kept = kept * 10 + remainder / bottom;
+        remainder %= bottom;
+    }
+    return {fraction < 0 ? -kept : kept, decimals};
+}
+
+Rational Decimal::rational() const {
+    return Rational(digits_) / Rational(power_of_ten(decimals_));
+}
+
 Decimal Decimal::shifted(int places) const {
     return {digits_, decimals_ - places};
 }
 
-std::int64_t Decimal::floor() const {
-    return divide_rounding_down(digits_, power_of_ten(decimals_));
+Decimal Decimal::floor() const {
+    return Decimal(floor_of(rational()));
+}
+
+std::optional<std::int64_t> Decimal::whole_number() const {
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (!is_whole() || digits_ < Limits::min() || digits_ > Limits::max()) return std::nullopt;
+    return digits_.convert_to<std::int64_t>();
 }
 
 Text Decimal::text() const {
-    std::string written = std::to_string(std::abs(digits_));
+    std::string written = abs(digits_).str();
     if (decimals_ > 0) {
         written.insert(0, std::max(0, decimals_ + 1 - static_cast<int>(written.size())), '0');
         written.insert(written.end() - decimals_, ',');
@@ -64,57 +112,36 @@ Text Decimal::text() const {
     return digits_ < 0 ? "-" + written : written;
 }
 
-std::int64_t Decimal::digits_with(int decimals) const {
-    return digits_ * power_of_ten(decimals - decimals_);
-}
-
-Decimal operator+(Decimal left, Decimal right) {
+Decimal operator+(const Decimal& left, const Decimal& right) {
     const int decimals = std::max(left.decimals_, right.decimals_);
-    return {left.digits_with(decimals) + right.digits_with(decimals), decimals};
+    return {left.digits_ * power_of_ten(decimals - left.decimals_) +
+                right.digits_ * power_of_ten(decimals - right.decimals_),
+            decimals};
 }
 
-Decimal operator*(Decimal left, Decimal right) {
+Decimal operator*(const Decimal& left, const Decimal& right) {
     return {left.digits_ * right.digits_, left.decimals_ + right.decimals_};
 }
 
-std::strong_ordering operator<=>(Decimal left, Decimal right) {
-    return (left - right).digits_ <=> 0;
+std::strong_ordering operator<=>(const Decimal& left, const Decimal& right) {
+    return (left - right).digits_.sign() <=> 0;
 }
 
-std::optional<Decimal> floor_quotient(Decimal dividend, Decimal divisor) {
+std::optional<Decimal> floor_quotient(const Decimal& dividend, const Decimal& divisor) {
     if (divisor == 0) return std::nullopt;
-    const int decimals = std::max(dividend.decimals_, divisor.decimals_);
-    return divide_rounding_down(dividend.digits_with(decimals), divisor.digits_with(decimals));
+    return Decimal(floor_of(dividend.rational() / divisor.rational()));
 }
 
-std::optional<Decimal> exact_quotient(Decimal dividend, Decimal divisor) {
+std::optional<Decimal> exact_quotient(const Decimal& dividend, const Decimal& divisor) {
     if (divisor == 0) return std::nullopt;
-    std::int64_t digits = dividend.digits_;
-    int decimals = dividend.decimals_ - divisor.decimals_;
-    for (; digits % divisor.digits_ != 0; ++decimals) {
-        if (std::abs(digits) >= power_of_ten(MAX_DIGITS - 1)) return std::nullopt;
-        digits *= 10;
-    }
-    return Decimal(digits / divisor.digits_, decimals);
+    return Decimal::exactly(dividend.rational() / divisor.rational());
 }
 
-std::optional<Decimal> cut_quotient(Decimal dividend, Decimal divisor) {
-    if (divisor == 0) return std::nullopt;
-    const std::int64_t divisor_digits = std::abs(divisor.digits_);
-    std::int64_t remainder = std::abs(dividend.digits_);
-    std::int64_t digits = remainder / divisor_digits;
-    remainder %= divisor_digits;
-    int decimals = dividend.decimals_ - divisor.decimals_;
-    // Long division, one decimal at a time, while the digits and the remainder have room.
-    while (remainder != 0 && digits < power_of_ten(MAX_DIGITS - 1) &&
-           remainder <= std::numeric_limits<std::int64_t>::max() / 10) {
-        remainder *= 10;
-        digits = digits * 10 + remainder / divisor_digits;
-        remainder %= divisor_digits;
-        ++decimals;
-    }
-    const bool negative = (dividend.digits_ < 0) != (divisor.digits_ < 0);
-    return Decimal(negative ? -digits : digits, decimals);
+WideInteger floor_of(const Rational& fraction) {
+    const WideInteger top = numerator(fraction);
+    const WideInteger bottom = denominator(fraction);
+    const WideInteger rounded_to_zero = top / bottom;
+    return rounded_to_zero * bottom > top ? rounded_to_zero - 1 : rounded_to_zero;
 }
 
 }  // namespace brindolet::vask

@@ -41,11 +41,12 @@ struct Evaluation {
     std::optional<Decimal> value;  // empty when refused
     Refusal refusal = Refusal::none;
     std::vector<EvaluationStep> steps;  // in the order in which they are worked out
-    bool cut = false;                   // the value's digits go on beyond those given
+    bool cut = false;  // the value's digits go on beyond those given, which are at least 18
 };
 
 // Reads up to the first "=", "<" or ">", or else to the end. Products bind tighter than sums, and a
-// sign may open the text or a bracket.
+// sign may open the text or a bracket. The numbers are worked on as exact fractions of any size,
+// and a division by zero is named wherever it stands, before any endless quotient.
 Evaluation evaluate_expression(const Text& text, EvaluationMode mode = {});
 
 }  // namespace brindolet::vask

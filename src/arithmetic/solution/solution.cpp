@@ -1,6 +1,7 @@
 #include "arithmetic/solution/solution.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -87,9 +88,11 @@ CountingBlocks block_rectangle(BlockKind kind, int columns, int rows) {
 
 // Small whole numbers are shown as blocks, and a product of whole tens is regrouped at once.
 std::optional<SolutionMethod> method_for_easy_numbers(const Terms& terms) {
-    if (!terms.first.value().is_whole() || !terms.second.value().is_whole()) return std::nullopt;
-    const auto a = static_cast<int>(terms.first.value().floor());
-    const auto b = static_cast<int>(terms.second.value().floor());
+    const std::optional<std::int64_t> first = terms.first.value().whole_number();
+    const std::optional<std::int64_t> second = terms.second.value().whole_number();
+    if (!first || !second || *first > MOST_BLOCKS || *second > MOST_BLOCKS) return std::nullopt;
+    const auto a = static_cast<int>(*first);
+    const auto b = static_cast<int>(*second);
 
     if (terms.is_additive()) {
         if (a + b > MOST_BLOCKS) return std::nullopt;

@@ -16,7 +16,6 @@
 #include "toolkit/cells.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/events.h"
-#include "toolkit/formats.h"
 #include "toolkit/mouse.h"
 #include "toolkit/port.h"
 #include "toolkit/stroked_text.h"
@@ -165,7 +164,7 @@ constexpr int RULE_ROW = 6;
 constexpr int OUTCOME_ROW = 7;
 
 int first_column(Decimal number) {
-    return UNITS_COLUMN + 1 - format_number(number.floor()).length();
+    return UNITS_COLUMN + 1 - number.floor().text().length();
 }
 
 void draw_column_layout(const ColumnLayout& layout) {

@@ -69,10 +69,10 @@ std::optional<PartialProducts> partial_products(const Terms& terms) {
     if (first_parts.size() == 1 && second_parts.size() == 1) return std::nullopt;
 
     PartialProducts table;
-    for (const Decimal part : second_parts) table.column_heads.push_back(red(part));
-    for (const Decimal first_part : first_parts) {
+    for (const Decimal& part : second_parts) table.column_heads.push_back(red(part));
+    for (const Decimal& first_part : first_parts) {
         Line& row = table.rows.emplace_back(Line{blue(first_part)});
-        for (const Decimal second_part : second_parts) {
+        for (const Decimal& second_part : second_parts) {
             row.push_back(interim(first_part * second_part));
             if (!table.sum.empty()) table.sum.push_back(sign("+"));
             table.sum.push_back(row.back());
