@@ -53,10 +53,21 @@ bool still_named(int descriptor, const std::string& path) {
            named.st_dev == opened.st_dev;
 }
 
-// False when the copy would shut out somebody who can use the file itself.
+// Whether the file's group may do whatever its owner may.
+bool group_does_what_owner_does(mode_t mode) {
+    constexpr int OWNER_TO_GROUP = 3;  // bits from the owner's rights to the group's
+    return (((mode & S_IRWXU) >> OWNER_TO_GROUP) & ~mode & S_IRWXG) == 0;
+}
+
+// False when the copy would shut out somebody who can use the file itself. Only a privileged saver
+// may give a copy another account's ownership; any other saver owns it, which shuts out nobody
+// where the file's group and rights stay and that group may do whatever the owner could, as in a
+// classroom's shared folder.
 bool give_same_owner_and_rights(int copy, const struct stat& file) {
-    return fchown(copy, file.st_uid, file.st_gid) == 0 &&
-           fchmod(copy, file.st_mode & PERMISSION_BITS) == 0;
+    const bool owned = fchown(copy, file.st_uid, file.st_gid) == 0 ||
+                       (group_does_what_owner_does(file.st_mode) &&
+                        fchown(copy, static_cast<uid_t>(-1), file.st_gid) == 0);
+    return owned && fchmod(copy, file.st_mode & PERMISSION_BITS) == 0;
 }
 
 // A copy that nobody can hold, since another process removed it between its making and its lock,

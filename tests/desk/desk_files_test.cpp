@@ -1,5 +1,6 @@
 #include "desk/files/desk_files.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -757,7 +758,42 @@ bool set_up_class_folder(const Path& folder) {
            (status.st_mode & S_ISGID) != 0 && status.st_gid == CLASS_GROUP;
 }
 
-TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnAndBothResultsAreKept) {
+// A file as it was before a save, held open so that its number stays its own.
+struct FileBefore {
+    int descriptor = -1;
+    Bytes content;
+};
+
+std::map<std::string, FileBefore> hold_files_of(const Path& folder) {
+    std::map<std::string, FileBefore> files;
+    for (const char* name : {"DEFAUT.ZEP", "DEFAUT.RZE", "burvask.bur"}) {
+        const Path path = folder / name;
+        if (exists(path)) files[name] = {open(path.c_str(), O_RDONLY | O_CLOEXEC), read_file(path)};
+    }
+    return files;
+}
+
+// Every file that was there has given its place to a new one with its group and rights, and was
+// not written.
+void expect_each_replaced_whole(const Path& folder, const std::map<std::string, FileBefore>& files,
+                                const char* saver) {
+    for (const auto& [name, before] : files) {
+        struct stat held {};
+        struct stat named {};
+        ASSERT_EQ(fstat(before.descriptor, &held), 0);
+        ASSERT_EQ(stat((folder / name).c_str(), &named), 0);
+        EXPECT_NE(held.st_ino, named.st_ino) << name << " after " << saver;
+        EXPECT_EQ(named.st_gid, CLASS_GROUP) << name << " after " << saver;
+        EXPECT_EQ(named.st_mode, held.st_mode) << name << " after " << saver;
+        Bytes content(before.content.size() + 1);
+        content.resize(
+            std::max<ssize_t>(pread(before.descriptor, content.data(), content.size(), 0), 0));
+        EXPECT_EQ(content, before.content) << name << " after " << saver;
+        close(before.descriptor);
+    }
+}
+
+TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnThroughNewFilesAndBothResultsAreKept) {
     if (geteuid() != 0) GTEST_SKIP() << "only the root account may take other accounts";
     const Path folder = in_folder("classe");
     in_own_process([&] {
@@ -774,8 +810,12 @@ TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnAndBothResultsAreKept) {
         uid_t account;
         const char* name;
         float mark;
+        std::size_t files_there;  // before the save
     };
-    for (const Pupil& pupil : {Pupil{FIRST_PUPIL, "Léa", 15}, Pupil{SECOND_PUPIL, "Tom", 12}}) {
+    for (const Pupil& pupil :
+         {Pupil{FIRST_PUPIL, "Léa", 15, 2}, Pupil{SECOND_PUPIL, "Tom", 12, 3}}) {
+        const std::map<std::string, FileBefore> before = hold_files_of(folder);
+        EXPECT_EQ(before.size(), pupil.files_there);
         in_own_process([&] {
             start_desk(vask::make_desk_format(), SHARED);
             program().program_dir = folder;
@@ -789,6 +829,7 @@ TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnAndBothResultsAreKept) {
             while (!lesson.ended()) answer_yes(lesson);
             EXPECT_EQ(lesson.answer(), true) << pupil.name;
         });
+        expect_each_replaced_whole(folder, before, pupil.name);
     }
     permissions(program_folder(), std::filesystem::perms::owner_all);
     const std::optional<Results> kept =
