@@ -32,6 +32,19 @@ std::optional<FileCopy> make_copy(const Path& directory, int file, Sharing shari
 // that the umask leaves a new file. Empty, with `errno` telling why, when it cannot be made so.
 std::optional<FileCopy> make_new_copy(const Path& directory, Sharing sharing);
 
+// Whether `path` still names the file open as `descriptor`.
+bool still_named(int descriptor, const std::string& path);
+
+struct Replacing {
+    bool done = false;
+    std::string former_path;  // where the file that had the name is kept, if it could be
+};
+// Gives the copy the name `target`, in one step, and keeps the file that had the name, open as
+// `former`, under a hidden name of its own: where the file system cannot swap two names, under a
+// second name that it gives the file first. The copy has the name all the same when the file
+// cannot be kept.
+Replacing name_copy_keeping_former(const FileCopy& copy, const Path& target, int former);
+
 enum class Naming { done, taken, failed };
 // Gives the copy the name `target`, unless a file has that name already.
 Naming name_copy_unless_taken(const FileCopy& copy, const Path& target);

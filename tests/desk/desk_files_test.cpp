@@ -277,11 +277,11 @@ std::vector<std::string> copies_in_folder() {
     return copies;
 }
 
-// Hidden files too.
+// Hidden files too; a folder stands there without its content.
 std::map<Path, Bytes> folder_content(const Path& folder = program_folder()) {
     std::map<Path, Bytes> content;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        content[entry.path().filename()] = read_file(entry);
+        content[entry.path().filename()] = entry.is_directory() ? Bytes{} : read_file(entry);
     }
     return content;
 }
@@ -356,6 +356,57 @@ TEST(DeskFiles, ASaveUnderANewNameOnAFullDiskLeavesNeitherFile) {
                 EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
                 EXPECT_EQ(desk().name, "CM2.ZEP");
             });
+        }
+    }
+}
+
+// "CM1" saved over another desk, whose results file can be written but not its desk file: in its
+// place a folder, or a file that the pupil's account may not write, or a disk with room for the
+// results alone, where names can be swapped and where they cannot.
+TEST(DeskFiles, ASaveOverAnotherDeskWhoseDeskFileFailsLeavesBothFilesAsTheyWere) {
+    enum class Obstacle { folder, read_only, full_disk };
+    namespace fs = std::filesystem;
+    for (const int stations : {1, SHARED}) {
+        for (const auto& [obstacle, swaps] : {std::pair{Obstacle::folder, true},
+                                              {Obstacle::read_only, true},
+                                              {Obstacle::full_disk, true},
+                                              {Obstacle::full_disk, false}}) {
+            reset_program_folder();
+            in_own_process([&] {
+                if (!swaps) refused_rename_flags = RENAME_EXCHANGE;
+                start_with_class_desk(stations);
+                add_result(make_result("Léa", 20));
+                write_desk("CM1.ZEP", {make_result("Hugo", 15), make_result("Zoé", 12)});
+                if (obstacle == Obstacle::folder) {
+                    remove(in_folder("CM1.ZEP"));
+                    create_directory(in_folder("CM1.ZEP"));
+                }
+                if (obstacle == Obstacle::read_only) {
+                    for (const DirectoryEntry& entry : list_directory(program_folder())) {
+                        permissions(in_folder(entry.name), fs::perms::all);
+                    }
+                    permissions(in_folder("CM1.ZEP"), fs::perms(0444));
+                    permissions(program_folder(), fs::perms::all);
+                    become_unprivileged_user();
+                }
+                const std::map<Path, Bytes> before = folder_content();
+                Call<SaveOutcome> call([obstacle = obstacle] {
+                    SaveOutcome outcome = SaveOutcome::saved;
+                    with_room_on_disk(obstacle == Obstacle::full_disk ? 1000 : RLIM_INFINITY,
+                                      [&] { outcome = save_desk_file(program_folder(), "CM1"); });
+                    return outcome;
+                });
+                ASSERT_SHOWS("Voulez-vous recopier CM2.ZEP dans CM1.ZEP (O/N) ?");
+                answer_yes(call);
+                const std::string setup = std::to_string(static_cast<int>(obstacle)) +
+                                          (swaps ? "" : " without swaps") + ", " +
+                                          std::to_string(stations) + " stations";
+                EXPECT_EQ(call.answer(), SaveOutcome::failed) << setup;
+                EXPECT_EQ(folder_content(), before) << setup;
+                EXPECT_EQ(names_in_file("CM1.RZE"), (Names{"Hugo", "Zoé"})) << setup;
+                EXPECT_EQ(desk().name, "CM2.ZEP") << setup;
+            });
+            permissions(program_folder(), fs::perms::owner_all);
         }
     }
 }

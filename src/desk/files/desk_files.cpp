@@ -102,14 +102,15 @@ bool rewrite_results(File& file, bool merge) {
     return true;
 }
 
-// A file that another station has made in the meantime is read too.
-bool save_results(const Path& path, bool merge) {
+// A file that another station has made in the meantime is read too. The file stays held, with what
+// it was before, until the desk is written.
+std::optional<File> save_results(const Path& path, bool merge) {
     File file = open_with_retry(path, Access::read_write_create);
-    if (!file.is_open()) return false;
+    if (!file.is_open()) return std::nullopt;
     while (!rewrite_results(file, merge)) {
-        if (!open_again_if_made_meanwhile(file, path)) return false;
+        if (!open_again_if_made_meanwhile(file, path)) return std::nullopt;
     }
-    return true;
+    return file;
 }
 
 // --- Desk files ---
@@ -161,14 +162,14 @@ bool has_same_results_file(const Path& directory, const Text& name) {
            results_file_name(name, desk_format()) == results_file_name(desk().name, desk_format());
 }
 
-// The desk names its results: it comes last, so that it is never there without them. A new desk
-// whose file cannot be written takes its new results file away with it.
+// The desk names its results: it comes last, so that it is never there without them. A desk whose
+// file cannot be written puts back the results file that was there, or takes away the one that
+// the save made. No station writes the results meanwhile: they are held until the desk is written.
 bool save_results_then_desk(const Path& directory, const Text& name, bool merge) {
-    const Path results = results_path(directory, name);
-    const bool new_desk = !is_on_disk(directory / name.to_utf8()) && !is_on_disk(results);
-    if (!save_results(results, merge)) return false;
+    std::optional<File> results = save_results(results_path(directory, name), merge);
+    if (!results) return false;
     if (write_desk_file(directory, name)) return true;
-    if (new_desk) remove_file(results);
+    results->restore_former();
     return false;
 }
 
