@@ -335,6 +335,46 @@ TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoDeskWithoutItsResults) 
     }
 }
 
+// Killed after the results of a new name and before its desk, at each step in turn; then another
+// desk is saved under that name beside other stations.
+TEST(SharedDesk, ResultsThatANewNameLeftWithoutItsDeskAreReplacedByTheNextSaveUnderIt) {
+    in_own_process([] {
+        start_desk(vask::make_desk_format(), SHARED);
+        write_desk("CM2.ZEP", ranked_results(2));
+        write_desk("CM1.ZEP", {make_result("Hugo", 15)});
+        const auto save_as_new = [](const char* desk, const char* pupil,
+                                    const std::function<void()>& before_step) {
+            const pid_t save = fork();
+            if (save == 0) {
+                if (!load_desk_file(program_folder(), desk)) _exit(EXIT_FAILURE);
+                add_result(make_result(pupil, 20));
+                before_disk_step = before_step;
+                Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
+                answer_yes(call);
+                _exit(call.answer() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
+            }
+            int status = 0;
+            waitpid(save, &status, 0);
+            return status;
+        };
+        int left_over = 0;
+        int step = 1;
+        for (bool cut_off = true; cut_off; ++step) {
+            cut_off = WIFSIGNALED(save_as_new("CM2.ZEP", "Léa", [step, steps = 0]() mutable {
+                if (++steps == step) raise(SIGKILL);
+            }));
+            if (exists(in_folder("NOUVEAU.RZE")) && !exists(in_folder("NOUVEAU.ZEP"))) {
+                ++left_over;
+                EXPECT_EQ(save_as_new("CM1.ZEP", "Tom", {}), 0) << "step " << step;
+                EXPECT_EQ(names_in_file("NOUVEAU.RZE"), (Names{"Tom", "Hugo"})) << "step " << step;
+            }
+            remove(in_folder("NOUVEAU.ZEP"));
+            remove(in_folder("NOUVEAU.RZE"));
+        }
+        EXPECT_GT(left_over, 0);
+    });
+}
+
 // Room for the desk but not for its many results; then room for a few results, but not the desk.
 TEST(DeskFiles, ASaveUnderANewNameOnAFullDiskLeavesNeitherFile) {
     for (const int stations : {1, SHARED}) {

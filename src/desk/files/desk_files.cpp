@@ -57,6 +57,11 @@ std::optional<Bytes> read_image(const File& file) {
     return file.is_open() ? file.read_up_to(LARGEST_FILE_IMAGE) : std::nullopt;
 }
 
+bool is_on_disk(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(resolve_path(path), ignored);
+}
+
 Path desk_list_path() {
     return program().program_dir / desk_format().list_file.to_utf8();
 }
@@ -102,12 +107,28 @@ bool rewrite_results(File& file, bool merge) {
     return true;
 }
 
+// What a save does with the results stored under the name that it writes.
+enum class StoredResults {
+    replaced,
+    merged,
+    // Unless their desk file is absent: under their lock no station is saving that desk, so they
+    // are what a save cut off between the two files left behind, or a removed desk's, and are
+    // replaced.
+    merged_beside_their_desk,
+};
+
+bool merges(StoredResults stored, const Path& desk_file) {
+    return stored == StoredResults::merged ||
+           (stored == StoredResults::merged_beside_their_desk && is_on_disk(desk_file));
+}
+
 // A file that another station has made in the meantime is read too. The file stays held, with what
 // it was before, until the desk is written.
-std::optional<File> save_results(const Path& path, bool merge) {
+std::optional<File> save_results(const Path& directory, const Text& name, StoredResults stored) {
+    const Path path = results_path(directory, name);
     File file = open_with_retry(path, Access::read_write_create);
     if (!file.is_open()) return std::nullopt;
-    while (!rewrite_results(file, merge)) {
+    while (!rewrite_results(file, merges(stored, directory / name.to_utf8()))) {
         if (!open_again_if_made_meanwhile(file, path)) return std::nullopt;
     }
     return file;
@@ -140,11 +161,6 @@ bool write_desk_file(const Path& directory, const Text& name) {
     return true;
 }
 
-bool is_on_disk(const Path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(resolve_path(path), ignored);
-}
-
 bool is_home_directory(const Path& directory) {
     std::error_code ignored;
     return std::filesystem::equivalent(directory, desk().home_dir, ignored);
@@ -162,11 +178,22 @@ bool has_same_results_file(const Path& directory, const Text& name) {
            results_file_name(name, desk_format()) == results_file_name(desk().name, desk_format());
 }
 
+// Beside other stations, every save merges; alone, only a save into the results file that the desk
+// in memory could not read.
+StoredResults stored_results_rule(const Path& directory, const Text& name) {
+    const bool own_file = has_same_results_file(directory, name);
+    if (program().shared_mode()) {
+        return own_file ? StoredResults::merged : StoredResults::merged_beside_their_desk;
+    }
+    return own_file && desk().results_unread ? StoredResults::merged : StoredResults::replaced;
+}
+
 // The desk names its results: it comes last, so that it is never there without them. A desk whose
 // file cannot be written puts back the results file that was there, or takes away the one that
 // the save made. No station writes the results meanwhile: they are held until the desk is written.
-bool save_results_then_desk(const Path& directory, const Text& name, bool merge) {
-    std::optional<File> results = save_results(results_path(directory, name), merge);
+bool save_results_then_desk(const Path& directory, const Text& name) {
+    std::optional<File> results =
+        save_results(directory, name, stored_results_rule(directory, name));
     if (!results) return false;
     if (write_desk_file(directory, name)) return true;
     results->restore_former();
@@ -239,9 +266,7 @@ SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
         return SaveOutcome::declined;
     }
 
-    const bool merge = program().shared_mode() ||
-                       (desk().results_unread && has_same_results_file(directory, name));
-    if (!save_results_then_desk(directory, name, merge)) return SaveOutcome::failed;
+    if (!save_results_then_desk(directory, name)) return SaveOutcome::failed;
 
     desk().name = name;
     desk().home_dir = directory;
