@@ -60,7 +60,7 @@ constexpr const char* READ_ONLY = "Bureau en lecture seule : rien ne sera sauveg
 void start_with_class_desk(int stations = 1) {
     start_desk(vask::make_desk_format(), stations);
     write_desk("CM2.ZEP", ranked_results(2));
-    ASSERT_TRUE(load_desk_file(program_folder(), "cm2.zep"));
+    ASSERT_TRUE(load_desk_file(program_folder(), "cm2.zep").loaded);
 }
 
 SaveOutcome save_in_place() {
@@ -192,7 +192,7 @@ TEST(DeskFiles, ASaveComesBackAndAClearedListStaysCleared) {
     EXPECT_FALSE(desk().modified);
 
     init_desk(vask::make_desk_format());
-    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded);
     EXPECT_EQ(desk().parameters.value(parameter::QUESTION_COUNT), 26);
     EXPECT_EQ(names_in_memory(), (Names{"Léa", "E1", "E2"}));
 
@@ -210,7 +210,7 @@ TEST(DeskFiles, ALoadThatFailsChangesNothing) {
     vask::choices().level_operation = 3;
 
     for (const char* name : {"MISSING.ZEP", "SHORT.ZEP", "RENAMED.ZEP", "./CM2.ZEP"}) {
-        EXPECT_FALSE(load_desk_file(program_folder(), name)) << name;
+        EXPECT_FALSE(load_desk_file(program_folder(), name).loaded) << name;
     }
     EXPECT_EQ(desk().name, "CM2.ZEP");
     EXPECT_EQ(desk().parameters.value(parameter::QUESTION_COUNT), 7);
@@ -224,7 +224,7 @@ TEST(DeskFiles, ResultsThatCouldNotBeReadAreNotWipedByTheNextSave) {
     // Nobody can open a directory in the file's place, whatever their rights.
     rename(in_folder("CM2.RZE"), in_folder("away"));
     create_directory(in_folder("CM2.RZE"));
-    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded);
     add_result(make_result("Léa", 20));
     EXPECT_EQ(save_in_place(), SaveOutcome::failed);
     EXPECT_TRUE(desk().modified);
@@ -242,7 +242,7 @@ TEST(DeskFiles, TheOtherTrainersResultsAreNeitherReadNorOverwritten) {
             start_desk(vask::make_desk_format(), stations);
             write_desk("CM2.ZEP");
             write_file(in_folder("CM2.RZE"), theirs);
-            ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+            ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded);
             add_result(make_result("Léa", 20));
             EXPECT_EQ(save_in_place(), SaveOutcome::failed);
             EXPECT_EQ(names_in_memory(), Names{"Léa"});
@@ -263,7 +263,7 @@ TEST(DeskFiles, AFullDiskLeavesTheFilesLoadableWithTheirResults) {
             EXPECT_EQ(outcome, SaveOutcome::failed);
             EXPECT_TRUE(desk().modified);
             EXPECT_EQ(names_in_memory().size(), 22U);
-            EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+            EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded);
             EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
         });
     }
@@ -346,7 +346,7 @@ TEST(SharedDesk, ResultsThatANewNameLeftWithoutItsDeskAreReplacedByTheNextSaveUn
                                     const std::function<void()>& before_step) {
             const pid_t save = fork();
             if (save == 0) {
-                if (!load_desk_file(program_folder(), desk)) _exit(EXIT_FAILURE);
+                if (!load_desk_file(program_folder(), desk).loaded) _exit(EXIT_FAILURE);
                 add_result(make_result(pupil, 20));
                 before_disk_step = before_step;
                 Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
@@ -515,7 +515,7 @@ TEST(DeskFiles, ASaveWritesOnlyInTheDesksFolderWhateverLinkIsPutThere) {
             EXPECT_EQ(is_symlink(in_folder(name)), !saved) << setup;
             EXPECT_EQ(copies_in_folder(), std::vector<std::string>{}) << setup;
             if (saved) {
-                EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP")) << setup;
+                EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded) << setup;
                 EXPECT_EQ(names_in_memory(), (Names{"Léa", "E1", "E2"})) << setup;
                 EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CM2.ZEP");
             }
@@ -589,16 +589,17 @@ TEST(SharedDesk, ABusyResultsFileIsMergedOnceItIsFree) {
 }
 
 // As long as another station writes the results, the desk is not shown without them; a "no" gives
-// the desk up, as it would while the desk file is held.
+// the desk up, as it would while the desk file is held, and at start-up ends the program.
 TEST(SharedDesk, AResultsFileThatAnotherStationWritesIsWaitedFor) {
-    const std::vector<std::function<bool()>> openings{
-        [] { return load_desk_file(program_folder(), "CM2.ZEP"); },
-        [] {
-            load_start_up_desk();
-            return desk().name == "CM2.ZEP";
-        },
+    const std::vector<std::pair<std::function<bool()>, bool>> openings{
+        {[] { return load_desk_file(program_folder(), "CM2.ZEP").loaded; }, false},
+        {[] {
+             load_start_up_desk();
+             return desk().name == "CM2.ZEP";
+         },
+         true},
     };
-    for (const auto& opening : openings) {
+    for (const auto& [opening, at_start] : openings) {
         for (const bool waits : {true, false}) {
             reset_program_folder();
             in_own_process([&] {
@@ -613,10 +614,66 @@ TEST(SharedDesk, AResultsFileThatAnotherStationWritesIsWaitedFor) {
                 other_station.reset();
                 if (waits) answer_yes(call);
                 while (!call.ended()) call.press(Key::enter);
-                EXPECT_EQ(call.answer(), waits);
+                const bool ends = at_start && !waits;
+                EXPECT_EQ(call.answer(), ends ? std::nullopt : std::optional(waits));
+                EXPECT_EQ(world().exit_code, ends ? std::optional(0) : std::nullopt);
                 EXPECT_EQ(names_in_memory(), waits ? (Names{"E1", "E2"}) : Names{});
             });
         }
+    }
+}
+
+// The "o" of the second "yes" comes before the question is asked again, and the Enter after.
+TEST(SharedDesk, AYesTypedAheadOfTheRetryQuestionAskedAgainCounts) {
+    start_with_class_desk(SHARED);
+    std::optional<File> other_station = hold("CM2.RZE");
+    Call<bool> call([] { return load_desk_file(program_folder(), "CM2.ZEP").loaded; });
+    ASSERT_SHOWS(RETRY);
+    for (const char key : Text("o\ro")) call.send({.key = key_word(key)});
+    call.wait(1s);
+    call.press(Key::enter);
+    ASSERT_FALSE(call.ended());
+    ASSERT_SHOWS(RETRY + Text(" NON")) << "asked a third time";
+    other_station.reset();
+    answer_yes(call);
+    EXPECT_EQ(call.answer(), true);
+}
+
+// Another station holds a file of the class desk as this one starts, and the pupil does not wait.
+TEST(StartUp, AStationThatDoesNotWaitForAHeldFileEndsAndLeavesTheClassDeskAsItWas) {
+    using MakeFormat = DeskFormat (*)();
+    struct Case {
+        MakeFormat format;
+        Trainer (*trainer)();
+        const char* desk;
+        const char* held;
+    };
+    for (const auto& [format, trainer, desk, held] :
+         {Case{vask::make_desk_format, vask::make_trainer, "CLASSE.ZEP", "CLASSE.ZEP"},
+          Case{vask::make_desk_format, vask::make_trainer, "CLASSE.ZEP", "CLASSE.RZE"},
+          Case{vask::make_desk_format, vask::make_trainer, "CLASSE.ZEP", "burvask.bur"},
+          Case{tolba::make_desk_format, tolba::make_trainer, "DEFAUT.KIB", "DEFAUT.KIB"},
+          Case{tolba::make_desk_format, tolba::make_trainer, "DEFAUT.KIB", "DEFAUT.RZE"},
+          Case{tolba::make_desk_format, tolba::make_trainer, "DEFAUT.KIB", "burtolba.bur"}}) {
+        reset_program_folder();
+        init_desk(format());
+        write_desk(desk, ranked_results(2));
+        write_file(in_folder(desk_format().list_file.to_utf8()), encode_desk_list_file(desk));
+        const std::map<Path, Bytes> before = folder_content();
+        in_own_process([&] {
+            const File other_station = hold(held);
+            program().shared_mode_arg = SHARED;
+            Session session([&] { run_trainer(trainer()); });
+            session.press(Key::enter);
+            ASSERT_SHOWS(RETRY + Text(" NON")) << held;
+            session.press(Key::enter);
+            ASSERT_SHOWS("Utilisation impossible. Fichier " + upper_case(Text(held)) +
+                         " ouvert sur un autre poste !");
+            session.press(Key::enter);
+            EXPECT_TRUE(session.ended()) << held;
+            EXPECT_EQ(world().exit_code, 0) << held;
+        });
+        EXPECT_EQ(folder_content(), before) << held;
     }
 }
 
@@ -665,7 +722,7 @@ TEST(SharedDesk, AFileThatNoStationHoldsIsNotAskedAboutAgain) {
         create_directory(in_folder(name));
     };
     const std::vector<std::pair<std::function<void()>, std::function<bool()>>> cases{
-        {[] {}, [] { return load_desk_file(program_folder(), "ABSENT.ZEP"); }},
+        {[] {}, [] { return load_desk_file(program_folder(), "ABSENT.ZEP").loaded; }},
         {[] {}, [] { return read_desk_list_file().name.has_value(); }},
         {[&] { in_the_way("BURVASK.BUR"); }, write_desk_list_file},
         {[&] { in_the_way("CM2.ZEP"); }, [] { return save_in_place() == SaveOutcome::saved; }},
@@ -695,7 +752,7 @@ TEST(SharedDesk, StationsReadADeskTogetherButWriteItAlone) {
                 in_folder("CM2.ZEP"),
                 held == Sharing::deny_write ? Access::read : Access::read_write, held);
             Call<bool> call([work] {
-                return work == Work::load ? load_desk_file(program_folder(), "CM2.ZEP")
+                return work == Work::load ? load_desk_file(program_folder(), "CM2.ZEP").loaded
                                           : save_in_place() == SaveOutcome::saved;
             });
             EXPECT_EQ(shows(RETRY), waits) << screen_text();
@@ -806,7 +863,7 @@ TEST(SharedDesk, TwentyFiveStationsKeepTheBestResultsOfTheWholeClassAtTheLimit) 
             const Text name = "CM2." + desk_format().extension;
             const Results older = ranked_results(stored);
             write_desk(name.to_utf8(), older);
-            ASSERT_TRUE(load_desk_file(program_folder(), name));
+            ASSERT_TRUE(load_desk_file(program_folder(), name).loaded);
             const int kept = desk().parameters.value(parameter::RESULTS_KEPT);
             ASSERT_EQ(kept, 25);
 

@@ -15,10 +15,10 @@ namespace brindolet {
 namespace {
 
 // A question in the middle of disk work, where the pointer is an hourglass.
-bool ask_to_go_on(const Text& question) {
+bool ask_to_go_on(const Text& question, TypedAhead typed_ahead = TypedAhead::dropped) {
     set_mouse_shape(PointerShape::arrow);
-    const bool yes = confirm_dialog(Placement::centred, question, ConfirmResult::cancel) ==
-                     ConfirmResult::confirm;
+    const bool yes = confirm_dialog(Placement::centred, question, ConfirmResult::cancel,
+                                    typed_ahead) == ConfirmResult::confirm;
     if (yes) set_mouse_shape(PointerShape::hourglass);
     return yes;
 }
@@ -35,11 +35,14 @@ File open_once(const Path& path, Access access) {
 }
 
 // Only another station's lock goes away by itself: a file that is missing, or refused, or cannot be
-// opened for any other reason, is not worth asking about again.
+// opened for any other reason, is not worth asking about again. Once the user has said to try
+// again, what is typed while the file is tried answers the question that follows.
 File open_with_retry(const Path& path, Access access) {
     File file = open_once(path, access);
-    while (!file.is_open() && program().shared_mode() && file.error() == OpenError::busy &&
-           ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer (O/N) ?")) {
+    for (TypedAhead typed_ahead = TypedAhead::dropped;
+         !file.is_open() && program().shared_mode() && file.error() == OpenError::busy &&
+         ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer (O/N) ?", typed_ahead);
+         typed_ahead = TypedAhead::kept) {
         file = open_once(path, access);
     }
     return file;
@@ -136,14 +139,12 @@ std::optional<File> save_results(const Path& directory, const Text& name, Stored
 
 // --- Desk files ---
 
-std::optional<DeskFile> read_desk_file(const Path& directory, const Text& name) {
-    if (!is_valid_desk_name(name, desk_format())) return std::nullopt;
-    const std::optional<Bytes> image =
-        read_image(open_with_retry(directory / name.to_utf8(), Access::read));
+std::optional<DeskFile> read_desk_file(const File& file, const Text& name) {
+    const std::optional<Bytes> image = read_image(file);
     if (!image) return std::nullopt;
-    std::optional<DeskFile> file = decode_desk_file(*image, desk_format());
-    if (!file || !equal_ignoring_case(file->name, name)) return std::nullopt;
-    return file;
+    std::optional<DeskFile> desk_file = decode_desk_file(*image, desk_format());
+    if (!desk_file || !equal_ignoring_case(desk_file->name, name)) return std::nullopt;
+    return desk_file;
 }
 
 bool write_desk_file(const Path& directory, const Text& name) {
@@ -210,7 +211,10 @@ DeskListReading read_desk_list_file() {
         open_once(desk_list_path(), Access::read_write_create).rewrite({}, File::Tail::cut);
         return {Text()};
     }
-    if (!file.is_open()) return {.missing = file.error() == OpenError::missing};
+    if (!file.is_open()) {
+        return {.missing = file.error() == OpenError::missing,
+                .held = file.error() == OpenError::busy};
+    }
     return {decode_desk_list_file(read_image(file).value_or(Bytes{}))};
 }
 
@@ -236,14 +240,19 @@ bool desk_file_exists(const Path& directory, const Text& name) {
            is_on_disk(directory / file_name.to_utf8());
 }
 
-bool load_desk_file(const Path& directory, const Text& name) {
-    const std::optional<DeskFile> file = read_desk_file(directory, remove_spaces(name));
-    if (!file) return false;
+DeskLoading load_desk_file(const Path& directory, const Text& name) {
+    const Text file_name = remove_spaces(name);
+    if (!is_valid_desk_name(file_name, desk_format())) return {};
+    const File desk_file = open_with_retry(directory / file_name.to_utf8(), Access::read);
+    if (desk_file.error() == OpenError::busy) return {.held_file = file_name};
+    const std::optional<DeskFile> file = read_desk_file(desk_file, file_name);
+    if (!file) return {};
     // A desk is not shown without the results that another station is writing.
-    const File results = open_with_retry(results_path(directory, file->name), Access::read);
-    if (results.error() == OpenError::busy) return false;
+    const Text results_name = results_file_name(file->name, desk_format());
+    const File results = open_with_retry(directory / results_name.to_utf8(), Access::read);
+    if (results.error() == OpenError::busy) return {.held_file = results_name};
     if (desk_format().manners.needs_results_read && results.is_open() && !read_image(results)) {
-        return false;
+        return {};
     }
 
     desk().name = file->name;
@@ -251,11 +260,13 @@ bool load_desk_file(const Path& directory, const Text& name) {
     desk().parameters = file->parameters;
     desk_format().choices.decode(file->choices);
     take_results_from(results);
-    return true;
+    return {.loaded = true};
 }
 
-void load_desk_results() {
-    take_results_from(open_with_retry(results_path(desk().home_dir, desk().name), Access::read));
+bool load_desk_results() {
+    const File results = open_with_retry(results_path(desk().home_dir, desk().name), Access::read);
+    take_results_from(results);
+    return results.error() != OpenError::busy;
 }
 
 SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
