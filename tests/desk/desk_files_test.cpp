@@ -677,6 +677,22 @@ TEST(StartUp, AStationThatDoesNotWaitForAHeldFileEndsAndLeavesTheClassDeskAsItWa
     }
 }
 
+// The built-in desk stands in for a desk that is absent, and another station holds its results.
+TEST(StartUp, TheBuiltInDeskIsNotRunWithoutTheResultsThatAnotherStationHolds) {
+    start_desk(vask::make_desk_format(), SHARED);
+    write_desk("DEFAUT.ZEP", ranked_results(2));
+    write_file(in_folder("burvask.bur"), encode_desk_list_file("ABSENT.ZEP"));
+    const File other_station = hold("DEFAUT.RZE");
+    Session session(load_start_up_desk);
+    ASSERT_SHOWS("Bureau absent ! Chargement du résident.");
+    session.press(Key::enter);
+    ASSERT_SHOWS(RETRY);
+    session.press(Key::enter);
+    ASSERT_SHOWS("Utilisation impossible. Fichier DEFAUT.RZE ouvert sur un autre poste !");
+    session.press(Key::enter);
+    EXPECT_EQ(world().exit_code, 0);
+}
+
 TEST(SharedDesk, DeletingAResultKeepsWhatOthersSavedAndWhatIsStillUnsaved) {
     start_with_class_desk(SHARED);
     add_result(make_result("Mine", 0.5F));
