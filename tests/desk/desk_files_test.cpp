@@ -609,6 +609,8 @@ TEST(SharedDesk, AResultsFileThatAnotherStationWritesIsWaitedFor) {
                 std::optional<File> other_station = hold("CM2.RZE");
                 Call<bool> call(opening);
                 ASSERT_SHOWS(RETRY);
+                // A station that writes the results may be waiting for it.
+                EXPECT_TRUE(hold("CM2.ZEP").is_open()) << "the desk file is let go meanwhile";
                 answer_yes(call);
                 ASSERT_SHOWS(RETRY) << "still held";
                 other_station.reset();

@@ -139,12 +139,20 @@ std::optional<File> save_results(const Path& directory, const Text& name, Stored
 
 // --- Desk files ---
 
-std::optional<DeskFile> read_desk_file(const File& file, const Text& name) {
+struct DeskReading {
+    std::optional<DeskFile> file;
+    bool held = false;  // by another station, and the user did not wait
+};
+
+// The file is let go before the results are opened: a station that holds them while it writes the
+// desk may be waiting for it.
+DeskReading read_desk_file(const Path& directory, const Text& name) {
+    const File file = open_with_retry(directory / name.to_utf8(), Access::read);
     const std::optional<Bytes> image = read_image(file);
-    if (!image) return std::nullopt;
+    if (!image) return {.held = file.error() == OpenError::busy};
     std::optional<DeskFile> desk_file = decode_desk_file(*image, desk_format());
-    if (!desk_file || !equal_ignoring_case(desk_file->name, name)) return std::nullopt;
-    return desk_file;
+    if (!desk_file || !equal_ignoring_case(desk_file->name, name)) return {};
+    return {std::move(desk_file)};
 }
 
 bool write_desk_file(const Path& directory, const Text& name) {
@@ -243,9 +251,9 @@ bool desk_file_exists(const Path& directory, const Text& name) {
 DeskLoading load_desk_file(const Path& directory, const Text& name) {
     const Text file_name = remove_spaces(name);
     if (!is_valid_desk_name(file_name, desk_format())) return {};
-    const File desk_file = open_with_retry(directory / file_name.to_utf8(), Access::read);
-    if (desk_file.error() == OpenError::busy) return {.held_file = file_name};
-    const std::optional<DeskFile> file = read_desk_file(desk_file, file_name);
+    const DeskReading reading = read_desk_file(directory, file_name);
+    if (reading.held) return {.held_file = file_name};
+    const std::optional<DeskFile>& file = reading.file;
     if (!file) return {};
     // A desk is not shown without the results that another station is writing.
     const Text results_name = results_file_name(file->name, desk_format());
