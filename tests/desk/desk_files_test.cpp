@@ -907,9 +907,12 @@ constexpr uid_t FIRST_PUPIL = 61'001;
 constexpr uid_t SECOND_PUPIL = 61'002;
 
 // A pupil's account, whose own group is not the class's, with the umask that the set-up asks for.
-void become_pupil(uid_t account) {
+void become_pupil(uid_t account, bool in_class_group = true) {
     const gid_t groups[] = {CLASS_GROUP};
-    if (setgroups(1, groups) != 0 || setgid(account) != 0 || setuid(account) != 0) std::abort();
+    if (setgroups(in_class_group ? 1 : 0, groups) != 0 || setgid(account) != 0 ||
+        setuid(account) != 0) {
+        std::abort();
+    }
     umask(002);
 }
 
@@ -1002,6 +1005,51 @@ TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnThroughNewFilesAndBothResultsAr
         decode_results_file(read_file(folder / "DEFAUT.RZE"), ResultLayout::arithmetic);
     ASSERT_TRUE(kept);
     EXPECT_EQ(names_of(*kept), (Names{"Léa", "Tom"}));
+}
+
+// Without the set-up's setgid folder, an account outside the class's group may write the files, but
+// a copy of its own could not keep their group: they are written in place, and keep it.
+TEST(ClassFolder, ASaveThatCouldNotKeepTheFilesGroupWritesThemInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the root account may take other accounts";
+    const Path folder = in_folder("classe");
+    in_own_process([&] {
+        start_desk(vask::make_desk_format(), SHARED);
+        create_directory(folder);
+        write_desk("classe/DEFAUT.ZEP", ranked_results(2));
+        write_file(folder / "burvask.bur", encode_desk_list_file("DEFAUT.ZEP"));
+    });
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ASSERT_EQ(chown(entry.path().c_str(), 0, CLASS_GROUP), 0);
+        permissions(entry, std::filesystem::perms(0666));
+    }
+    permissions(folder, std::filesystem::perms::all);
+    permissions(program_folder(), std::filesystem::perms(0755));
+    std::map<std::string, ino_t> numbers;
+    for (const char* name : {"DEFAUT.ZEP", "DEFAUT.RZE", "burvask.bur"}) {
+        struct stat status {};
+        ASSERT_EQ(stat((folder / name).c_str(), &status), 0);
+        numbers[name] = status.st_ino;
+    }
+    in_own_process([&] {
+        start_desk(vask::make_desk_format(), SHARED);
+        program().program_dir = folder;
+        become_pupil(FIRST_PUPIL, false);
+        Call<bool> lesson([&] {
+            load_start_up_desk();
+            add_result(make_result("Léa", 15));
+            return ask_save_modified_desk();
+        });
+        while (!lesson.ended()) answer_yes(lesson);
+        EXPECT_EQ(lesson.answer(), true);
+    });
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+    for (const auto& [name, number] : numbers) {
+        struct stat status {};
+        ASSERT_EQ(stat((folder / name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_ino, number) << name;
+        EXPECT_EQ(status.st_gid, CLASS_GROUP) << name;
+    }
+    EXPECT_EQ(names_in_file("classe/DEFAUT.RZE"), (Names{"Léa", "E1", "E2"}));
 }
 
 // --- A folder that may only be read ---
