@@ -34,7 +34,7 @@ bool open_chosen_desk(const Text& name) {
     if (!ask_save_modified_desk() || keyboard::close_requested()) return false;
 
     set_mouse_shape(PointerShape::hourglass);
-    const bool loaded = load_desk_file(desk().desk_dir, name);
+    const bool loaded = load_desk_file(desk().desk_dir, name).loaded;
     set_mouse_shape(PointerShape::arrow);
     if (!loaded) {
         message_box("Erreur de lecture !");
@@ -105,22 +105,33 @@ bool save_modified_desk() {
     return true;
 }
 
+// A station that does not wait for a file that another one holds stops there, rather than run on a
+// stand-in that its saves would put in the class desk's place.
+constexpr const char* HELD = " ouvert sur un autre poste !";
+
+[[noreturn]] void end_for_want_of(const Text& file_name, const char* reason) {
+    message_box("Utilisation impossible. Fichier " + upper_case(file_name) + reason);
+    abandon_program(ExitCode::ok);
+}
+
 }  // namespace
 
 void load_start_up_desk() {
     const DeskListReading list = read_desk_list_file();
     if (!list.name) {
-        message_box("Utilisation impossible. Fichier " + upper_case(desk_format().list_file) +
-                    (list.missing ? " non trouvé !" : " illisible !"));
-        abandon_program(ExitCode::ok);
+        end_for_want_of(desk_format().list_file,
+                        list.held ? HELD : (list.missing ? " non trouvé !" : " illisible !"));
     }
-    const bool loaded = load_desk_file(program().program_dir, *list.name);
+    const DeskLoading loading = load_desk_file(program().program_dir, *list.name);
     set_mouse_shape(PointerShape::arrow);
-    if (!loaded) {
+    if (loading.held_file) end_for_want_of(*loading.held_file, HELD);
+    if (!loading.loaded) {
         message_box(desk_file_exists(program().program_dir, *list.name)
                         ? "Bureau illisible ! Chargement du résident."
                         : "Bureau absent ! Chargement du résident.");
-        load_desk_results();
+        if (!load_desk_results()) {
+            end_for_want_of(results_file_name(desk().name, desk_format()), HELD);
+        }
     }
     warn_if_read_only();
 }

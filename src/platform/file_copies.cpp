@@ -44,19 +44,21 @@ std::string random_copy_name() {
     return name;
 }
 
-// Whether `path` still names the file open as `descriptor`.
-bool still_named(int descriptor, const std::string& path) {
-    struct stat opened {};
-    struct stat named {};
-    return fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
-           stat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
-           named.st_dev == opened.st_dev;
+// Whether the file's group may do whatever its owner may.
+bool group_does_what_owner_does(mode_t mode) {
+    constexpr int OWNER_TO_GROUP = 3;  // bits from the owner's rights to the group's
+    return (((mode & S_IRWXU) >> OWNER_TO_GROUP) & ~mode & S_IRWXG) == 0;
 }
 
-// False when the copy would shut out somebody who can use the file itself.
+// False when the copy would shut out somebody who can use the file itself. Only a privileged saver
+// may give a copy another account's ownership; any other saver owns it, which shuts out nobody
+// where the file's group and rights stay and that group may do whatever the owner could, as in a
+// classroom's shared folder.
 bool give_same_owner_and_rights(int copy, const struct stat& file) {
-    return fchown(copy, file.st_uid, file.st_gid) == 0 &&
-           fchmod(copy, file.st_mode & PERMISSION_BITS) == 0;
+    const bool owned = fchown(copy, file.st_uid, file.st_gid) == 0 ||
+                       (group_does_what_owner_does(file.st_mode) &&
+                        fchown(copy, static_cast<uid_t>(-1), file.st_gid) == 0);
+    return owned && fchmod(copy, file.st_mode & PERMISSION_BITS) == 0;
 }
 
 // A copy that nobody can hold, since another process removed it between its making and its lock,
@@ -82,7 +84,44 @@ std::optional<FileCopy> make_locked_copy(const Path& directory, mode_t mode, Sha
     return std::nullopt;
 }
 
+// What a file system that knows no such renames says of them.
+bool is_unknown_rename(int cause) {
+    return cause == EINVAL || cause == ENOSYS || cause == ENOTSUP;
+}
+
+// A second name for the file open as `former` that `target` names, in `directory`; empty when it
+// cannot be given.
+std::string give_second_name(const Path& directory, const Path& target, int former) {
+    for (int attempt = 0; attempt < COPY_ATTEMPTS; ++attempt) {
+        const std::string path = (directory / random_copy_name()).string();
+        if (link(target.c_str(), path.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        if (still_named(former, path)) return path;
+        unlink(path.c_str());
+        return {};
+    }
+    return {};
+}
+
+// Without a swap of names: the file gets a second name, then the copy takes the first.
+Replacing name_copy_after_second_name(const FileCopy& copy, const Path& target, int former) {
+    const std::string kept = give_second_name(Path(copy.path).parent_path(), target, former);
+    if (rename(copy.path.c_str(), target.c_str()) == 0) return {true, kept};
+    if (!kept.empty()) unlink(kept.c_str());
+    return {};
+}
+
 }  // namespace
+
+bool still_named(int descriptor, const std::string& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+           stat(path.c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+           named.st_dev == opened.st_dev;
+}
 
 LockOutcome lock_whole(int descriptor, short type) {
     struct flock whole_file {};
@@ -115,7 +154,7 @@ Naming name_copy_unless_taken(const FileCopy& copy, const Path& target) {
         return Naming::done;
     }
     if (errno == EEXIST) return Naming::taken;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return Naming::failed;
+    if (!is_unknown_rename(errno)) return Naming::failed;
     if (link(name, target.c_str()) == 0) {
         unlink(name);
         return Naming::done;
@@ -144,6 +183,25 @@ Naming name_copy_over_link(const FileCopy& copy, const Path& target) {
         return Naming::failed;
     }
     return Naming::taken;
+}
+
+// What comes back under the copy's name tells whether the file was still there: something else
+// that had taken its place goes, as under a plain rename, but a folder stays where it was.
+Replacing name_copy_keeping_former(const FileCopy& copy, const Path& target, int former) {
+    const char* const name = copy.path.c_str();
+    if (renameat2(AT_FDCWD, name, AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
+        if (is_unknown_rename(errno)) return name_copy_after_second_name(copy, target, former);
+        // The file has gone meanwhile, and the name may be free.
+        return {errno == ENOENT && name_copy_unless_taken(copy, target) == Naming::done};
+    }
+    if (still_named(former, copy.path)) return {true, copy.path};
+    struct stat other {};
+    if (lstat(name, &other) == 0 && S_ISDIR(other.st_mode)) {
+        renameat2(AT_FDCWD, name, AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        return {};
+    }
+    unlink(name);
+    return {true};
 }
 
 // A read lock tests a copy: it cannot be had while the copy's writer holds its own, and it keeps

@@ -176,6 +176,7 @@ void File::open_new_file() {
 }
 
 File::~File() {
+    drop_former();
     if (!new_file_copy_.empty()) unlink(new_file_copy_.c_str());
     if (is_open()) close(descriptor_);
 }
@@ -186,7 +187,8 @@ File::File(File&& other) noexcept
       descriptor_(std::exchange(other.descriptor_, -1)),
       error_(other.error_),
       new_file_copy_(std::exchange(other.new_file_copy_, {})),
-      replaces_link_(other.replaces_link_) {}
+      replaces_link_(other.replaces_link_),
+      former_(std::exchange(other.former_, std::nullopt)) {}
 
 File& File::operator=(File&& other) noexcept {
     std::swap(path_, other.path_);
@@ -195,6 +197,7 @@ File& File::operator=(File&& other) noexcept {
     std::swap(error_, other.error_);
     std::swap(new_file_copy_, other.new_file_copy_);
     std::swap(replaces_link_, other.replaces_link_);
+    std::swap(former_, other.former_);
     return *this;
 }
 
@@ -231,8 +234,13 @@ std::optional<Bytes> File::read_up_to(std::size_t limit) const {
 }
 
 bool File::rewrite(ByteView content, Tail tail) {
-    if (!new_file_copy_.empty()) return create(content);
-    const std::optional<Bytes> former = read_up_to(SIZE_MAX);
+    drop_former();
+    if (!new_file_copy_.empty()) {
+        if (!create(content)) return false;
+        former_ = Former{.made = true};
+        return true;
+    }
+    std::optional<Bytes> former = read_up_to(SIZE_MAX);
     if (!former) return false;
     Bytes image(content.begin(), content.end());
     if (tail == Tail::keep && former->size() > image.size()) {
@@ -244,7 +252,10 @@ bool File::rewrite(ByteView content, Tail tail) {
         case Replacement::failed: return false;
         case Replacement::not_allowed: break;
     }
-    if (write_whole(descriptor_, image)) return true;
+    if (write_whole(descriptor_, image)) {
+        former_ = Former{.content = std::move(*former)};
+        return true;
+    }
     const int cause = errno;
     write_whole(descriptor_, *former);
     errno = cause;
@@ -253,7 +264,8 @@ bool File::rewrite(ByteView content, Tail tail) {
 
 // The file is only ever seen whole: old, or new and already locked. Success is told once both the
 // content and the folder's new entry for it are on the disk. The copy takes the name in the file's
-// own folder, whatever may have been put in its place meanwhile.
+// own folder, whatever may have been put in its place meanwhile; the file that it replaces stays
+// beside it while this one is open, under the lock that keeps it from being taken for a leftover.
 File::Replacement File::replace_by_copy(ByteView image) {
     const Path& target = path_;
     const Path directory = folder_of(target);
@@ -261,23 +273,68 @@ File::Replacement File::replace_by_copy(ByteView image) {
     std::optional<FileCopy> copy = make_copy(directory, descriptor_, sharing_);
     if (!copy) return Replacement::not_allowed;
 
-    bool renamed = false;
-    Replacement outcome = Replacement::not_allowed;
     if (!write_whole(copy->descriptor, image)) {
         fail(CriticalError::write_fault);
-        outcome = Replacement::failed;
-    } else if (rename(copy->path.c_str(), target.c_str()) == 0) {
-        renamed = true;
-        std::swap(copy->descriptor, descriptor_);
-        lower_lock_to_sharing(descriptor_, sharing_);
-        outcome = sync_directory(directory) || fail(CriticalError::write_fault)
-                      ? Replacement::done
-                      : Replacement::failed;
+        unlink(copy->path.c_str());
+        close(copy->descriptor);
+        return Replacement::failed;
     }
-    // Once renamed, the copy's name may already be another process's.
-    if (!renamed) unlink(copy->path.c_str());
-    close(copy->descriptor);
-    return outcome;
+    const bool keeps =
+        sharing_ == Sharing::deny_all || lock_whole(descriptor_, F_WRLCK) != LockOutcome::taken;
+    const Replacing replacing = name_copy_keeping_former(*copy, target, descriptor_);
+    if (!replacing.done) {
+        unlink(copy->path.c_str());
+        close(copy->descriptor);
+        lower_lock_to_sharing(descriptor_, sharing_);
+        return Replacement::not_allowed;
+    }
+    std::swap(copy->descriptor, descriptor_);
+    lower_lock_to_sharing(descriptor_, sharing_);
+    if (keeps && !replacing.former_path.empty()) {
+        former_ = Former{.kept = replacing.former_path, .descriptor = copy->descriptor};
+    } else {
+        if (!replacing.former_path.empty()) unlink(replacing.former_path.c_str());
+        close(copy->descriptor);
+    }
+    return sync_directory(directory) || fail(CriticalError::write_fault) ? Replacement::done
+                                                                         : Replacement::failed;
+}
+
+bool File::restore_former() {
+    if (!former_) return false;
+    if (former_->made) return remove_made_file();
+    if (!former_->kept.empty()) return put_back_former_file();
+    const Bytes content = std::exchange(former_, std::nullopt)->content;
+    return write_whole(descriptor_, content) || fail(CriticalError::write_fault);
+}
+
+// Nobody else may have written it since it was made: it has been held all along.
+bool File::remove_made_file() {
+    former_.reset();
+    const bool removed = still_named(descriptor_, path_) && unlink(path_.c_str()) == 0;
+    close(std::exchange(descriptor_, -1));
+    error_ = OpenError::missing;
+    return (removed && sync_directory(folder_of(path_))) || fail(CriticalError::write_fault);
+}
+
+// The file that was there takes its name back, in one step, from the one that replaced it.
+bool File::put_back_former_file() {
+    if (rename(former_->kept.c_str(), path_.c_str()) != 0) return fail(CriticalError::write_fault);
+    std::swap(former_->descriptor, descriptor_);
+    close(former_->descriptor);
+    former_.reset();
+    lower_lock_to_sharing(descriptor_, sharing_);
+    return sync_directory(folder_of(path_)) || fail(CriticalError::write_fault);
+}
+
+// The hidden name goes while the lock still keeps other processes from taking it for a leftover.
+void File::drop_former() {
+    if (!former_) return;
+    if (former_->descriptor >= 0) {
+        if (still_named(former_->descriptor, former_->kept)) unlink(former_->kept.c_str());
+        close(former_->descriptor);
+    }
+    former_.reset();
 }
 
 // As a replacement, but the file may not have come meanwhile.

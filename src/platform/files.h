@@ -61,13 +61,28 @@ public:
     enum class Tail { keep, cut };  // what becomes of old bytes beyond the new content
     // Writes `content` from the start, all or nothing, and keeps the lock throughout. A file that
     // was to be created fails with `busy`, and is closed, when another process made it meanwhile.
+    // What the file was before is kept aside until the next rewrite, or until the file is closed.
     bool rewrite(ByteView content, Tail tail);
+    // Puts the file back as it was before the last rewrite, in one step where a new file took its
+    // place; a file that the rewrite made goes, and this one is closed.
+    bool restore_former();
 
 private:
     enum class Replacement { done, failed, not_allowed };
     Replacement replace_by_copy(ByteView image);
     void open_new_file();
     bool create(ByteView image);
+    bool remove_made_file();
+    bool put_back_former_file();
+    void drop_former();
+
+    // What the last rewrite replaced.
+    struct Former {
+        bool made = false;    // nothing: the rewrite made the file
+        std::string kept;     // else the file that was there, under a hidden name
+        int descriptor = -1;  // and open, locked so that it is not taken for a copy left over
+        Bytes content;        // or else what was written over in place
+    };
 
     Path path_;
     Sharing sharing_ = Sharing::unrestricted;
@@ -75,6 +90,7 @@ private:
     OpenError error_ = OpenError::none;
     std::string new_file_copy_;   // until a file that was not there is created: what becomes it
     bool replaces_link_ = false;  // that file is to take the place of a link
+    std::optional<Former> former_;
 };
 
 // Whether `File(path, Access::read_write_create, ...)` could be rewritten, as far as the rights

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/machine.h"
+#include "platform/mouse_driver.h"
 #include "toolkit/events.h"
 #include "toolkit/mouse.h"
 #include "toolkit/port.h"
@@ -48,6 +49,7 @@ struct Question {
     int choice_column = 0;
     // ANNULER gives no answer at all, and CONFIRMER takes the answer shown.
     bool cancellable = false;
+    TypedAhead typed_ahead = TypedAhead::dropped;
 };
 
 // The button drawn pressed is the one that Enter stands for.
@@ -66,10 +68,17 @@ ConfirmResult choice_after(const Event& event, ConfirmResult choice) {
     return choice;
 }
 
+// The end of a double click that began before the question is dropped in every case.
+EarlierInput input_before(const Question& question) {
+    if (question.typed_ahead == TypedAhead::dropped) return drop_earlier_input();
+    poll_pause();
+    return {mouse_driver::last_press()};
+}
+
 // Empty when the question was cancelled.
 std::optional<ConfirmResult> run_confirm_loop(const Question& question, ConfirmResult choice) {
     draw_confirm_choice(question, choice);
-    EarlierInput earlier = drop_earlier_input();
+    EarlierInput earlier = input_before(question);
     Event event;
     while (true) {
         if (get_event_shortcuts(event) != ReadResult::event || !is_fresh(event, earlier)) continue;
@@ -93,7 +102,7 @@ DialogSpec confirm_dialog_spec(const Text& question) {
 }
 
 std::optional<ConfirmResult> ask(Placement placement, const Text& text, ConfirmResult initial,
-                                 bool cancellable) {
+                                 bool cancellable, TypedAhead typed_ahead = TypedAhead::dropped) {
     const DialogSpec spec = confirm_dialog_spec(text);
     const OpenWindow window =
         placement == Placement::centred ? open_dialog_centred(spec) : open_dialog_at(spec);
@@ -109,7 +118,8 @@ std::optional<ConfirmResult> ask(Placement placement, const Text& text, ConfirmR
     const Question question{
         .layout = draw_confirm_cancel_pair(box, {2 * gap + 11, button_row, gap, button_row}),
         .choice_column = text_column + text.length() + 1,
-        .cancellable = cancellable};
+        .cancellable = cancellable,
+        .typed_ahead = typed_ahead};
 
     const std::optional<ConfirmResult> choice = run_confirm_loop(question, initial);
     set_mouse_shape(PointerShape::arrow);
@@ -171,8 +181,9 @@ void draw_confirm_or_cancel_button(const DialogLayout& layout, ConfirmResult whi
     draw_confirm_button(layout, which, false);
 }
 
-ConfirmResult confirm_dialog(Placement placement, const Text& question, ConfirmResult initial) {
-    return ask(placement, question, initial, false).value_or(ConfirmResult::cancel);
+ConfirmResult confirm_dialog(Placement placement, const Text& question, ConfirmResult initial,
+                             TypedAhead typed_ahead) {
+    return ask(placement, question, initial, false, typed_ahead).value_or(ConfirmResult::cancel);
 }
 
 std::optional<ConfirmResult> answer_or_cancel_dialog(Placement placement, const Text& question,

@@ -69,8 +69,17 @@ void draw_confirm_or_cancel_button(const DialogLayout& layout, ConfirmResult whi
 
 enum class Placement { centred, lower_right };
 
+// What a question makes of the keys that were typed before it stood on the screen.
+enum class TypedAhead {
+    dropped,
+    // For a question asked again at once after a yes that could not be acted on: what was typed
+    // since that yes is the answer to this one.
+    kept,
+};
+
 // Asks a question that ends in "(O/N) ?". Esc answers no.
-ConfirmResult confirm_dialog(Placement placement, const Text& question, ConfirmResult initial);
+ConfirmResult confirm_dialog(Placement placement, const Text& question, ConfirmResult initial,
+                             TypedAhead typed_ahead = TypedAhead::dropped);
 // Asks a question whose "no" is an answer of its own: CONFIRMER and Enter take the answer shown,
 // which O, N and the arrows change. ANNULER and Esc give none.
 std::optional<ConfirmResult> answer_or_cancel_dialog(Placement placement, const Text& question,

@@ -1,5 +1,6 @@
 #include "desk/files/desk_files.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -59,7 +60,7 @@ constexpr const char* READ_ONLY = "Bureau en lecture seule : rien ne sera sauveg
 void start_with_class_desk(int stations = 1) {
     start_desk(vask::make_desk_format(), stations);
     write_desk("CM2.ZEP", ranked_results(2));
-    ASSERT_TRUE(load_desk_file(program_folder(), "cm2.zep"));
+    ASSERT_TRUE(load_desk_file(program_folder(), "cm2.zep").loaded);
 }
 
 SaveOutcome save_in_place() {
@@ -191,7 +192,7 @@ TEST(DeskFiles, ASaveComesBackAndAClearedListStaysCleared) {
     EXPECT_FALSE(desk().modified);
 
     init_desk(vask::make_desk_format());
-    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded);
     EXPECT_EQ(desk().parameters.value(parameter::QUESTION_COUNT), 26);
     EXPECT_EQ(names_in_memory(), (Names{"Léa", "E1", "E2"}));
 
@@ -209,7 +210,7 @@ TEST(DeskFiles, ALoadThatFailsChangesNothing) {
     vask::choices().level_operation = 3;
 
     for (const char* name : {"MISSING.ZEP", "SHORT.ZEP", "RENAMED.ZEP", "./CM2.ZEP"}) {
-        EXPECT_FALSE(load_desk_file(program_folder(), name)) << name;
+        EXPECT_FALSE(load_desk_file(program_folder(), name).loaded) << name;
     }
     EXPECT_EQ(desk().name, "CM2.ZEP");
     EXPECT_EQ(desk().parameters.value(parameter::QUESTION_COUNT), 7);
@@ -223,7 +224,7 @@ TEST(DeskFiles, ResultsThatCouldNotBeReadAreNotWipedByTheNextSave) {
     // Nobody can open a directory in the file's place, whatever their rights.
     rename(in_folder("CM2.RZE"), in_folder("away"));
     create_directory(in_folder("CM2.RZE"));
-    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+    ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded);
     add_result(make_result("Léa", 20));
     EXPECT_EQ(save_in_place(), SaveOutcome::failed);
     EXPECT_TRUE(desk().modified);
@@ -241,7 +242,7 @@ TEST(DeskFiles, TheOtherTrainersResultsAreNeitherReadNorOverwritten) {
             start_desk(vask::make_desk_format(), stations);
             write_desk("CM2.ZEP");
             write_file(in_folder("CM2.RZE"), theirs);
-            ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+            ASSERT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded);
             add_result(make_result("Léa", 20));
             EXPECT_EQ(save_in_place(), SaveOutcome::failed);
             EXPECT_EQ(names_in_memory(), Names{"Léa"});
@@ -262,7 +263,7 @@ TEST(DeskFiles, AFullDiskLeavesTheFilesLoadableWithTheirResults) {
             EXPECT_EQ(outcome, SaveOutcome::failed);
             EXPECT_TRUE(desk().modified);
             EXPECT_EQ(names_in_memory().size(), 22U);
-            EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP"));
+            EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded);
             EXPECT_EQ(names_in_memory(), (Names{"E1", "E2"}));
         });
     }
@@ -276,11 +277,11 @@ std::vector<std::string> copies_in_folder() {
     return copies;
 }
 
-// Hidden files too.
+// Hidden files too; a folder stands there without its content.
 std::map<Path, Bytes> folder_content(const Path& folder = program_folder()) {
     std::map<Path, Bytes> content;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        content[entry.path().filename()] = read_file(entry);
+        content[entry.path().filename()] = entry.is_directory() ? Bytes{} : read_file(entry);
     }
     return content;
 }
@@ -334,6 +335,46 @@ TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoDeskWithoutItsResults) 
     }
 }
 
+// Killed after the results of a new name and before its desk, at each step in turn; then another
+// desk is saved under that name beside other stations.
+TEST(SharedDesk, ResultsThatANewNameLeftWithoutItsDeskAreReplacedByTheNextSaveUnderIt) {
+    in_own_process([] {
+        start_desk(vask::make_desk_format(), SHARED);
+        write_desk("CM2.ZEP", ranked_results(2));
+        write_desk("CM1.ZEP", {make_result("Hugo", 15)});
+        const auto save_as_new = [](const char* desk, const char* pupil,
+                                    const std::function<void()>& before_step) {
+            const pid_t save = fork();
+            if (save == 0) {
+                if (!load_desk_file(program_folder(), desk).loaded) _exit(EXIT_FAILURE);
+                add_result(make_result(pupil, 20));
+                before_disk_step = before_step;
+                Call<SaveOutcome> call([] { return save_desk_file(program_folder(), "NOUVEAU"); });
+                answer_yes(call);
+                _exit(call.answer() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
+            }
+            int status = 0;
+            waitpid(save, &status, 0);
+            return status;
+        };
+        int left_over = 0;
+        int step = 1;
+        for (bool cut_off = true; cut_off; ++step) {
+            cut_off = WIFSIGNALED(save_as_new("CM2.ZEP", "Léa", [step, steps = 0]() mutable {
+                if (++steps == step) raise(SIGKILL);
+            }));
+            if (exists(in_folder("NOUVEAU.RZE")) && !exists(in_folder("NOUVEAU.ZEP"))) {
+                ++left_over;
+                EXPECT_EQ(save_as_new("CM1.ZEP", "Tom", {}), 0) << "step " << step;
+                EXPECT_EQ(names_in_file("NOUVEAU.RZE"), (Names{"Tom", "Hugo"})) << "step " << step;
+            }
+            remove(in_folder("NOUVEAU.ZEP"));
+            remove(in_folder("NOUVEAU.RZE"));
+        }
+        EXPECT_GT(left_over, 0);
+    });
+}
+
 // Room for the desk but not for its many results; then room for a few results, but not the desk.
 TEST(DeskFiles, ASaveUnderANewNameOnAFullDiskLeavesNeitherFile) {
     for (const int stations : {1, SHARED}) {
@@ -355,6 +396,57 @@ TEST(DeskFiles, ASaveUnderANewNameOnAFullDiskLeavesNeitherFile) {
                 EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
                 EXPECT_EQ(desk().name, "CM2.ZEP");
             });
+        }
+    }
+}
+
+// "CM1" saved over another desk, whose results file can be written but not its desk file: in its
+// place a folder, or a file that the pupil's account may not write, or a disk with room for the
+// results alone, where names can be swapped and where they cannot.
+TEST(DeskFiles, ASaveOverAnotherDeskWhoseDeskFileFailsLeavesBothFilesAsTheyWere) {
+    enum class Obstacle { folder, read_only, full_disk };
+    namespace fs = std::filesystem;
+    for (const int stations : {1, SHARED}) {
+        for (const auto& [obstacle, swaps] : {std::pair{Obstacle::folder, true},
+                                              {Obstacle::read_only, true},
+                                              {Obstacle::full_disk, true},
+                                              {Obstacle::full_disk, false}}) {
+            reset_program_folder();
+            in_own_process([&] {
+                if (!swaps) refused_rename_flags = RENAME_EXCHANGE;
+                start_with_class_desk(stations);
+                add_result(make_result("Léa", 20));
+                write_desk("CM1.ZEP", {make_result("Hugo", 15), make_result("Zoé", 12)});
+                if (obstacle == Obstacle::folder) {
+                    remove(in_folder("CM1.ZEP"));
+                    create_directory(in_folder("CM1.ZEP"));
+                }
+                if (obstacle == Obstacle::read_only) {
+                    for (const DirectoryEntry& entry : list_directory(program_folder())) {
+                        permissions(in_folder(entry.name), fs::perms::all);
+                    }
+                    permissions(in_folder("CM1.ZEP"), fs::perms(0444));
+                    permissions(program_folder(), fs::perms::all);
+                    become_unprivileged_user();
+                }
+                const std::map<Path, Bytes> before = folder_content();
+                Call<SaveOutcome> call([obstacle = obstacle] {
+                    SaveOutcome outcome = SaveOutcome::saved;
+                    with_room_on_disk(obstacle == Obstacle::full_disk ? 1000 : RLIM_INFINITY,
+                                      [&] { outcome = save_desk_file(program_folder(), "CM1"); });
+                    return outcome;
+                });
+                ASSERT_SHOWS("Voulez-vous recopier CM2.ZEP dans CM1.ZEP (O/N) ?");
+                answer_yes(call);
+                const std::string setup = std::to_string(static_cast<int>(obstacle)) +
+                                          (swaps ? "" : " without swaps") + ", " +
+                                          std::to_string(stations) + " stations";
+                EXPECT_EQ(call.answer(), SaveOutcome::failed) << setup;
+                EXPECT_EQ(folder_content(), before) << setup;
+                EXPECT_EQ(names_in_file("CM1.RZE"), (Names{"Hugo", "Zoé"})) << setup;
+                EXPECT_EQ(desk().name, "CM2.ZEP") << setup;
+            });
+            permissions(program_folder(), fs::perms::owner_all);
         }
     }
 }
@@ -423,7 +515,7 @@ TEST(DeskFiles, ASaveWritesOnlyInTheDesksFolderWhateverLinkIsPutThere) {
             EXPECT_EQ(is_symlink(in_folder(name)), !saved) << setup;
             EXPECT_EQ(copies_in_folder(), std::vector<std::string>{}) << setup;
             if (saved) {
-                EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP")) << setup;
+                EXPECT_TRUE(load_desk_file(program_folder(), "CM2.ZEP").loaded) << setup;
                 EXPECT_EQ(names_in_memory(), (Names{"Léa", "E1", "E2"})) << setup;
                 EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CM2.ZEP");
             }
@@ -497,16 +589,17 @@ TEST(SharedDesk, ABusyResultsFileIsMergedOnceItIsFree) {
 }
 
 // As long as another station writes the results, the desk is not shown without them; a "no" gives
-// the desk up, as it would while the desk file is held.
+// the desk up, as it would while the desk file is held, and at start-up ends the program.
 TEST(SharedDesk, AResultsFileThatAnotherStationWritesIsWaitedFor) {
-    const std::vector<std::function<bool()>> openings{
-        [] { return load_desk_file(program_folder(), "CM2.ZEP"); },
-        [] {
-            load_start_up_desk();
-            return desk().name == "CM2.ZEP";
-        },
+    const std::vector<std::pair<std::function<bool()>, bool>> openings{
+        {[] { return load_desk_file(program_folder(), "CM2.ZEP").loaded; }, false},
+        {[] {
+             load_start_up_desk();
+             return desk().name == "CM2.ZEP";
+         },
+         true},
     };
-    for (const auto& opening : openings) {
+    for (const auto& [opening, at_start] : openings) {
         for (const bool waits : {true, false}) {
             reset_program_folder();
             in_own_process([&] {
@@ -516,16 +609,90 @@ TEST(SharedDesk, AResultsFileThatAnotherStationWritesIsWaitedFor) {
                 std::optional<File> other_station = hold("CM2.RZE");
                 Call<bool> call(opening);
                 ASSERT_SHOWS(RETRY);
+                // A station that writes the results may be waiting for it.
+                EXPECT_TRUE(hold("CM2.ZEP").is_open()) << "the desk file is let go meanwhile";
                 answer_yes(call);
                 ASSERT_SHOWS(RETRY) << "still held";
                 other_station.reset();
                 if (waits) answer_yes(call);
                 while (!call.ended()) call.press(Key::enter);
-                EXPECT_EQ(call.answer(), waits);
+                const bool ends = at_start && !waits;
+                EXPECT_EQ(call.answer(), ends ? std::nullopt : std::optional(waits));
+                EXPECT_EQ(world().exit_code, ends ? std::optional(0) : std::nullopt);
                 EXPECT_EQ(names_in_memory(), waits ? (Names{"E1", "E2"}) : Names{});
             });
         }
     }
+}
+
+// The "o" of the second "yes" comes before the question is asked again, and the Enter after.
+TEST(SharedDesk, AYesTypedAheadOfTheRetryQuestionAskedAgainCounts) {
+    start_with_class_desk(SHARED);
+    std::optional<File> other_station = hold("CM2.RZE");
+    Call<bool> call([] { return load_desk_file(program_folder(), "CM2.ZEP").loaded; });
+    ASSERT_SHOWS(RETRY);
+    for (const char key : Text("o\ro")) call.send({.key = key_word(key)});
+    call.wait(1s);
+    call.press(Key::enter);
+    ASSERT_FALSE(call.ended());
+    ASSERT_SHOWS(RETRY + Text(" NON")) << "asked a third time";
+    other_station.reset();
+    answer_yes(call);
+    EXPECT_EQ(call.answer(), true);
+}
+
+// Another station holds a file of the class desk as this one starts, and the pupil does not wait.
+TEST(StartUp, AStationThatDoesNotWaitForAHeldFileEndsAndLeavesTheClassDeskAsItWas) {
+    using MakeFormat = DeskFormat (*)();
+    struct Case {
+        MakeFormat format;
+        Trainer (*trainer)();
+        const char* desk;
+        const char* held;
+    };
+    for (const auto& [format, trainer, desk, held] :
+         {Case{vask::make_desk_format, vask::make_trainer, "CLASSE.ZEP", "CLASSE.ZEP"},
+          Case{vask::make_desk_format, vask::make_trainer, "CLASSE.ZEP", "CLASSE.RZE"},
+          Case{vask::make_desk_format, vask::make_trainer, "CLASSE.ZEP", "burvask.bur"},
+          Case{tolba::make_desk_format, tolba::make_trainer, "DEFAUT.KIB", "DEFAUT.KIB"},
+          Case{tolba::make_desk_format, tolba::make_trainer, "DEFAUT.KIB", "DEFAUT.RZE"},
+          Case{tolba::make_desk_format, tolba::make_trainer, "DEFAUT.KIB", "burtolba.bur"}}) {
+        reset_program_folder();
+        init_desk(format());
+        write_desk(desk, ranked_results(2));
+        write_file(in_folder(desk_format().list_file.to_utf8()), encode_desk_list_file(desk));
+        const std::map<Path, Bytes> before = folder_content();
+        in_own_process([&] {
+            const File other_station = hold(held);
+            program().shared_mode_arg = SHARED;
+            Session session([&] { run_trainer(trainer()); });
+            session.press(Key::enter);
+            ASSERT_SHOWS(RETRY + Text(" NON")) << held;
+            session.press(Key::enter);
+            ASSERT_SHOWS("Utilisation impossible. Fichier " + upper_case(Text(held)) +
+                         " ouvert sur un autre poste !");
+            session.press(Key::enter);
+            EXPECT_TRUE(session.ended()) << held;
+            EXPECT_EQ(world().exit_code, 0) << held;
+        });
+        EXPECT_EQ(folder_content(), before) << held;
+    }
+}
+
+// The built-in desk stands in for a desk that is absent, and another station holds its results.
+TEST(StartUp, TheBuiltInDeskIsNotRunWithoutTheResultsThatAnotherStationHolds) {
+    start_desk(vask::make_desk_format(), SHARED);
+    write_desk("DEFAUT.ZEP", ranked_results(2));
+    write_file(in_folder("burvask.bur"), encode_desk_list_file("ABSENT.ZEP"));
+    const File other_station = hold("DEFAUT.RZE");
+    Session session(load_start_up_desk);
+    ASSERT_SHOWS("Bureau absent ! Chargement du résident.");
+    session.press(Key::enter);
+    ASSERT_SHOWS(RETRY);
+    session.press(Key::enter);
+    ASSERT_SHOWS("Utilisation impossible. Fichier DEFAUT.RZE ouvert sur un autre poste !");
+    session.press(Key::enter);
+    EXPECT_EQ(world().exit_code, 0);
 }
 
 TEST(SharedDesk, DeletingAResultKeepsWhatOthersSavedAndWhatIsStillUnsaved) {
@@ -573,7 +740,7 @@ TEST(SharedDesk, AFileThatNoStationHoldsIsNotAskedAboutAgain) {
         create_directory(in_folder(name));
     };
     const std::vector<std::pair<std::function<void()>, std::function<bool()>>> cases{
-        {[] {}, [] { return load_desk_file(program_folder(), "ABSENT.ZEP"); }},
+        {[] {}, [] { return load_desk_file(program_folder(), "ABSENT.ZEP").loaded; }},
         {[] {}, [] { return read_desk_list_file().name.has_value(); }},
         {[&] { in_the_way("BURVASK.BUR"); }, write_desk_list_file},
         {[&] { in_the_way("CM2.ZEP"); }, [] { return save_in_place() == SaveOutcome::saved; }},
@@ -603,7 +770,7 @@ TEST(SharedDesk, StationsReadADeskTogetherButWriteItAlone) {
                 in_folder("CM2.ZEP"),
                 held == Sharing::deny_write ? Access::read : Access::read_write, held);
             Call<bool> call([work] {
-                return work == Work::load ? load_desk_file(program_folder(), "CM2.ZEP")
+                return work == Work::load ? load_desk_file(program_folder(), "CM2.ZEP").loaded
                                           : save_in_place() == SaveOutcome::saved;
             });
             EXPECT_EQ(shows(RETRY), waits) << screen_text();
@@ -714,7 +881,7 @@ TEST(SharedDesk, TwentyFiveStationsKeepTheBestResultsOfTheWholeClassAtTheLimit) 
             const Text name = "CM2." + desk_format().extension;
             const Results older = ranked_results(stored);
             write_desk(name.to_utf8(), older);
-            ASSERT_TRUE(load_desk_file(program_folder(), name));
+            ASSERT_TRUE(load_desk_file(program_folder(), name).loaded);
             const int kept = desk().parameters.value(parameter::RESULTS_KEPT);
             ASSERT_EQ(kept, 25);
 
@@ -740,9 +907,12 @@ constexpr uid_t FIRST_PUPIL = 61'001;
 constexpr uid_t SECOND_PUPIL = 61'002;
 
 // A pupil's account, whose own group is not the class's, with the umask that the set-up asks for.
-void become_pupil(uid_t account) {
+void become_pupil(uid_t account, bool in_class_group = true) {
     const gid_t groups[] = {CLASS_GROUP};
-    if (setgroups(1, groups) != 0 || setgid(account) != 0 || setuid(account) != 0) std::abort();
+    if (setgroups(in_class_group ? 1 : 0, groups) != 0 || setgid(account) != 0 ||
+        setuid(account) != 0) {
+        std::abort();
+    }
     umask(002);
 }
 
@@ -757,7 +927,42 @@ bool set_up_class_folder(const Path& folder) {
            (status.st_mode & S_ISGID) != 0 && status.st_gid == CLASS_GROUP;
 }
 
-TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnAndBothResultsAreKept) {
+// A file as it was before a save, held open so that its number stays its own.
+struct FileBefore {
+    int descriptor = -1;
+    Bytes content;
+};
+
+std::map<std::string, FileBefore> hold_files_of(const Path& folder) {
+    std::map<std::string, FileBefore> files;
+    for (const char* name : {"DEFAUT.ZEP", "DEFAUT.RZE", "burvask.bur"}) {
+        const Path path = folder / name;
+        if (exists(path)) files[name] = {open(path.c_str(), O_RDONLY | O_CLOEXEC), read_file(path)};
+    }
+    return files;
+}
+
+// Every file that was there has given its place to a new one with its group and rights, and was
+// not written.
+void expect_each_replaced_whole(const Path& folder, const std::map<std::string, FileBefore>& files,
+                                const char* saver) {
+    for (const auto& [name, before] : files) {
+        struct stat held {};
+        struct stat named {};
+        ASSERT_EQ(fstat(before.descriptor, &held), 0);
+        ASSERT_EQ(stat((folder / name).c_str(), &named), 0);
+        EXPECT_NE(held.st_ino, named.st_ino) << name << " after " << saver;
+        EXPECT_EQ(named.st_gid, CLASS_GROUP) << name << " after " << saver;
+        EXPECT_EQ(named.st_mode, held.st_mode) << name << " after " << saver;
+        Bytes content(before.content.size() + 1);
+        content.resize(
+            std::max<ssize_t>(pread(before.descriptor, content.data(), content.size(), 0), 0));
+        EXPECT_EQ(content, before.content) << name << " after " << saver;
+        close(before.descriptor);
+    }
+}
+
+TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnThroughNewFilesAndBothResultsAreKept) {
     if (geteuid() != 0) GTEST_SKIP() << "only the root account may take other accounts";
     const Path folder = in_folder("classe");
     in_own_process([&] {
@@ -774,8 +979,12 @@ TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnAndBothResultsAreKept) {
         uid_t account;
         const char* name;
         float mark;
+        std::size_t files_there;  // before the save
     };
-    for (const Pupil& pupil : {Pupil{FIRST_PUPIL, "Léa", 15}, Pupil{SECOND_PUPIL, "Tom", 12}}) {
+    for (const Pupil& pupil :
+         {Pupil{FIRST_PUPIL, "Léa", 15, 2}, Pupil{SECOND_PUPIL, "Tom", 12, 3}}) {
+        const std::map<std::string, FileBefore> before = hold_files_of(folder);
+        EXPECT_EQ(before.size(), pupil.files_there);
         in_own_process([&] {
             start_desk(vask::make_desk_format(), SHARED);
             program().program_dir = folder;
@@ -789,12 +998,58 @@ TEST(ClassFolder, TwoAccountsOfOneGroupSaveInTurnAndBothResultsAreKept) {
             while (!lesson.ended()) answer_yes(lesson);
             EXPECT_EQ(lesson.answer(), true) << pupil.name;
         });
+        expect_each_replaced_whole(folder, before, pupil.name);
     }
     permissions(program_folder(), std::filesystem::perms::owner_all);
     const std::optional<Results> kept =
         decode_results_file(read_file(folder / "DEFAUT.RZE"), ResultLayout::arithmetic);
     ASSERT_TRUE(kept);
     EXPECT_EQ(names_of(*kept), (Names{"Léa", "Tom"}));
+}
+
+// Without the set-up's setgid folder, an account outside the class's group may write the files, but
+// a copy of its own could not keep their group: they are written in place, and keep it.
+TEST(ClassFolder, ASaveThatCouldNotKeepTheFilesGroupWritesThemInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the root account may take other accounts";
+    const Path folder = in_folder("classe");
+    in_own_process([&] {
+        start_desk(vask::make_desk_format(), SHARED);
+        create_directory(folder);
+        write_desk("classe/DEFAUT.ZEP", ranked_results(2));
+        write_file(folder / "burvask.bur", encode_desk_list_file("DEFAUT.ZEP"));
+    });
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ASSERT_EQ(chown(entry.path().c_str(), 0, CLASS_GROUP), 0);
+        permissions(entry, std::filesystem::perms(0666));
+    }
+    permissions(folder, std::filesystem::perms::all);
+    permissions(program_folder(), std::filesystem::perms(0755));
+    std::map<std::string, ino_t> numbers;
+    for (const char* name : {"DEFAUT.ZEP", "DEFAUT.RZE", "burvask.bur"}) {
+        struct stat status {};
+        ASSERT_EQ(stat((folder / name).c_str(), &status), 0);
+        numbers[name] = status.st_ino;
+    }
+    in_own_process([&] {
+        start_desk(vask::make_desk_format(), SHARED);
+        program().program_dir = folder;
+        become_pupil(FIRST_PUPIL, false);
+        Call<bool> lesson([&] {
+            load_start_up_desk();
+            add_result(make_result("Léa", 15));
+            return ask_save_modified_desk();
+        });
+        while (!lesson.ended()) answer_yes(lesson);
+        EXPECT_EQ(lesson.answer(), true);
+    });
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+    for (const auto& [name, number] : numbers) {
+        struct stat status {};
+        ASSERT_EQ(stat((folder / name).c_str(), &status), 0);
+        EXPECT_EQ(status.st_ino, number) << name;
+        EXPECT_EQ(status.st_gid, CLASS_GROUP) << name;
+    }
+    EXPECT_EQ(names_in_file("classe/DEFAUT.RZE"), (Names{"Léa", "E1", "E2"}));
 }
 
 // --- A folder that may only be read ---

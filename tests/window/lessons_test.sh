@@ -111,7 +111,8 @@ test_two_network_stations_save_into_one_desk() {
 # Everything in the folder, as one line a file, hidden ones included.
 folder_content() { (cd "$1" && find . -type f -exec md5sum {} + | sort); }
 
-test_a_read_only_classroom_folder_serves_its_results_and_keeps_them() {
+# The network trainer in the folder "classe", where a station has saved Anna's lesson.
+save_a_lesson_in_a_class_folder() {
     install_package network_vask classe
     set_question_count classe/DEFAUT.ZEP 2
     start_desktop
@@ -120,6 +121,10 @@ test_a_read_only_classroom_folder_serves_its_results_and_keeps_them() {
     play_lesson ctrl+d Anna solve_product
     save_and_quit_trainer
     expect_exit 0
+}
+
+test_a_read_only_classroom_folder_serves_its_results_and_keeps_them() {
+    save_a_lesson_in_a_class_folder
 
     chmod -R a-w classe
     local before
@@ -243,4 +248,69 @@ test_a_double_click_on_the_validate_key_of_words_leaves_the_blame_and_the_praise
     reach_main_screen tolba/tolba
     begin_lesson ctrl+e Léo
     play_double_clicks 565 418 miss_digit blame_stands_in_words
+}
+
+# hold FILE: another station holds the file, as it does while it writes it, until let_go.
+hold() {
+    coproc HOLDER { "$BUILD_DIR/tests/window/file_holder" "$1"; }
+    local answer
+    read -r -u "${HOLDER[0]}" answer && [[ $answer == held ]] || fail "could not hold $1"
+}
+let_go() {
+    local holder=$HOLDER_PID
+    exec {HOLDER[1]}>&-
+    wait "$holder"
+}
+
+test_a_station_that_does_not_wait_for_a_held_file_at_start_ends_and_keeps_the_class_desk() {
+    save_a_lesson_in_a_class_folder
+
+    local before file
+    before=$(folder_content classe)
+    for file in DEFAUT.RZE DEFAUT.ZEP burvask.bur; do
+        hold classe/$file
+        start classe/vask 2
+        wait_until is_running classe/vask
+        wait_until shows_picture
+        xdotool key Return
+        wait_until shows 'Un autre utilisateur a ouvert le fichier. Recommencer \(O/N\) \? NON'
+        xdotool key Return
+        wait_until shows "Utilisation impossible. Fichier ${file^^} ouvert sur un autre poste !"
+        xdotool key Return
+        expect_exit 0
+        let_go
+        expect_equal "$(folder_content classe)" "$before"
+    done
+}
+
+# A pupil's account copies its desk over CM1, whose results file it may write, but not its desk file.
+test_a_copy_over_a_desk_file_that_cannot_be_written_keeps_the_results_file_as_it_was() {
+    save_a_lesson_in_a_class_folder
+    cp classe/DEFAUT.RZE classe/CM1.RZE
+    chown -R 65534:65534 classe
+    chmod 777 classe
+    cp classe/DEFAUT.ZEP classe/CM1.ZEP
+    chmod 444 classe/CM1.ZEP
+    local before
+    before=$(folder_content classe)
+
+    start_as_pupil classe/vask 2
+    reach_main_screen classe/vask
+    play_lesson ctrl+d Hugo solve_product
+    xdotool key ctrl+w
+    wait_until shows 'Sélection : DEFAUT.ZEP'
+    xdotool key --repeat 10 BackSpace
+    xdotool type CM1
+    xdotool key Return
+    answer_yes 'Voulez-vous recopier DEFAUT.ZEP dans CM1.ZEP \(O/N\) \?'
+    wait_until shows "Erreur d'écriture !"
+    xdotool key Return
+    wait_until not shows "Erreur d'écriture !"
+    expect_equal "$(folder_content classe)" "$before"
+    expect_equal "$(results_in classe/CM1.RZE)" 'Anna 20'
+    xdotool key ctrl+q
+    wait_until shows 'Voulez-vous sauvegarder'
+    xdotool key n Return
+    answer_yes 'Confirmez-vous votre sortie'
+    expect_exit 0
 }

@@ -16,10 +16,10 @@ namespace brindolet {
 namespace {
 
 // A question in the middle of disk work, where the pointer is an hourglass.
-bool ask_to_go_on(const Text& question) {
+bool ask_to_go_on(const Text& question, TypedAhead typed_ahead = TypedAhead::dropped) {
     set_mouse_shape(PointerShape::arrow);
-    const bool yes = confirm_dialog(Placement::centred, question, ConfirmResult::cancel) ==
-                     ConfirmResult::confirm;
+    const bool yes = confirm_dialog(Placement::centred, question, ConfirmResult::cancel,
+                                    typed_ahead) == ConfirmResult::confirm;
     if (yes) set_mouse_shape(PointerShape::hourglass);
     return yes;
 }
@@ -36,11 +36,14 @@ File open_once(const Path& path, Access access) {
 }
 
 // Only another station's lock goes away by itself: a file that is missing, or refused, or cannot be
-// opened for any other reason, is not worth asking about again.
+// opened for any other reason, is not worth asking about again. Once the user has said to try
+// again, what is typed while the file is tried answers the question that follows.
 File open_with_retry(const Path& path, Access access) {
     File file = open_once(path, access);
-    while (!file.is_open() && program().shared_mode() && file.error() == OpenError::busy &&
-           ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer (O/N) ?")) {
+    for (TypedAhead typed_ahead = TypedAhead::dropped;
+         !file.is_open() && program().shared_mode() && file.error() == OpenError::busy &&
+         ask_to_go_on("Un autre utilisateur a ouvert le fichier. Recommencer (O/N) ?", typed_ahead);
+         typed_ahead = TypedAhead::kept) {
         file = open_once(path, access);
     }
     return file;
@@ -56,6 +59,11 @@ bool open_again_if_made_meanwhile(File& file, const Path& path) {
 
 std::optional<Bytes> read_image(const File& file) {
     return file.is_open() ? file.read_up_to(LARGEST_FILE_IMAGE) : std::nullopt;
+}
+
+bool is_on_disk(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(resolve_path(path), ignored);
 }
 
 Path desk_list_path() {
@@ -103,26 +111,49 @@ bool rewrite_results(File& file, bool merge) {
     return true;
 }
 
-// A file that another station has made in the meantime is read too.
-bool save_results(const Path& path, bool merge) {
+// What a save does with the results stored under the name that it writes.
+enum class StoredResults {
+    replaced,
+    merged,
+    // Unless their desk file is absent: under their lock no station is saving that desk, so they
+    // are what a save cut off between the two files left behind, or a removed desk's, and are
+    // replaced.
+    merged_beside_their_desk,
+};
+
+bool merges(StoredResults stored, const Path& desk_file) {
+    return stored == StoredResults::merged ||
+           (stored == StoredResults::merged_beside_their_desk && is_on_disk(desk_file));
+}
+
+// A file that another station has made in the meantime is read too. The file stays held, with what
+// it was before, until the desk is written.
+std::optional<File> save_results(const Path& directory, const Text& name, StoredResults stored) {
+    const Path path = results_path(directory, name);
     File file = open_with_retry(path, Access::read_write_create);
-    if (!file.is_open()) return false;
-    while (!rewrite_results(file, merge)) {
-        if (!open_again_if_made_meanwhile(file, path)) return false;
+    if (!file.is_open()) return std::nullopt;
+    while (!rewrite_results(file, merges(stored, directory / name.to_utf8()))) {
+        if (!open_again_if_made_meanwhile(file, path)) return std::nullopt;
     }
-    return true;
+    return file;
 }
 
 // --- Desk files ---
 
-std::optional<DeskFile> read_desk_file(const Path& directory, const Text& name) {
-    if (!is_valid_desk_name(name, desk_format())) return std::nullopt;
-    const std::optional<Bytes> image =
-        read_image(open_with_retry(directory / name.to_utf8(), Access::read));
-    if (!image) return std::nullopt;
-    std::optional<DeskFile> file = decode_desk_file(*image, desk_format());
-    if (!file || !equal_ignoring_case(file->name, name)) return std::nullopt;
-    return file;
+struct DeskReading {
+    std::optional<DeskFile> file;
+    bool held = false;  // by another station, and the user did not wait
+};
+
+// The file is let go before the results are opened: a station that holds them while it writes the
+// desk may be waiting for it.
+DeskReading read_desk_file(const Path& directory, const Text& name) {
+    const File file = open_with_retry(directory / name.to_utf8(), Access::read);
+    const std::optional<Bytes> image = read_image(file);
+    if (!image) return {.held = file.error() == OpenError::busy};
+    std::optional<DeskFile> desk_file = decode_desk_file(*image, desk_format());
+    if (!desk_file || !equal_ignoring_case(desk_file->name, name)) return {};
+    return {std::move(desk_file)};
 }
 
 bool write_desk_file(const Path& directory, const Text& name) {
@@ -138,11 +169,6 @@ bool write_desk_file(const Path& directory, const Text& name) {
         if (!open_again_if_made_meanwhile(file, path)) return false;
     }
     return true;
-}
-
-bool is_on_disk(const Path& path) {
-    std::error_code ignored;
-    return std::filesystem::exists(resolve_path(path), ignored);
 }
 
 bool is_home_directory(const Path& directory) {
@@ -162,14 +188,25 @@ bool has_same_results_file(const Path& directory, const Text& name) {
            results_file_name(name, desk_format()) == results_file_name(desk().name, desk_format());
 }
 
-// The desk names its results: it comes last, so that it is never there without them. A new desk
-// whose file cannot be written takes its new results file away with it.
-bool save_results_then_desk(const Path& directory, const Text& name, bool merge) {
-    const Path results = results_path(directory, name);
-    const bool new_desk = !is_on_disk(directory / name.to_utf8()) && !is_on_disk(results);
-    if (!save_results(results, merge)) return false;
+// Beside other stations, every save merges; alone, only a save into the results file that the desk
+// in memory could not read.
+StoredResults stored_results_rule(const Path& directory, const Text& name) {
+    const bool own_file = has_same_results_file(directory, name);
+    if (program().shared_mode()) {
+        return own_file ? StoredResults::merged : StoredResults::merged_beside_their_desk;
+    }
+    return own_file && desk().results_unread ? StoredResults::merged : StoredResults::replaced;
+}
+
+// The desk names its results: it comes last, so that it is never there without them. A desk whose
+// file cannot be written puts back the results file that was there, or takes away the one that
+// the save made. No station writes the results meanwhile: they are held until the desk is written.
+bool save_results_then_desk(const Path& directory, const Text& name) {
+    std::optional<File> results =
+        save_results(directory, name, stored_results_rule(directory, name));
+    if (!results) return false;
     if (write_desk_file(directory, name)) return true;
-    if (new_desk) remove_file(results);
+    results->restore_former();
     return false;
 }
 
@@ -183,7 +220,10 @@ DeskListReading read_desk_list_file() {
         open_once(desk_list_path(), Access::read_write_create).rewrite({}, File::Tail::cut);
         return {Text()};
     }
-    if (!file.is_open()) return {.missing = file.error() == OpenError::missing};
+    if (!file.is_open()) {
+        return {.missing = file.error() == OpenError::missing,
+                .held = file.error() == OpenError::busy};
+    }
     return {decode_desk_list_file(read_image(file).value_or(Bytes{}))};
 }
 
@@ -209,14 +249,19 @@ bool desk_file_exists(const Path& directory, const Text& name) {
            is_on_disk(directory / file_name.to_utf8());
 }
 
-bool load_desk_file(const Path& directory, const Text& name) {
-    const std::optional<DeskFile> file = read_desk_file(directory, remove_spaces(name));
-    if (!file) return false;
+DeskLoading load_desk_file(const Path& directory, const Text& name) {
+    const Text file_name = remove_spaces(name);
+    if (!is_valid_desk_name(file_name, desk_format())) return {};
+    const DeskReading reading = read_desk_file(directory, file_name);
+    if (reading.held) return {.held_file = file_name};
+    const std::optional<DeskFile>& file = reading.file;
+    if (!file) return {};
     // A desk is not shown without the results that another station is writing.
-    const File results = open_with_retry(results_path(directory, file->name), Access::read);
-    if (results.error() == OpenError::busy) return false;
+    const Text results_name = results_file_name(file->name, desk_format());
+    const File results = open_with_retry(directory / results_name.to_utf8(), Access::read);
+    if (results.error() == OpenError::busy) return {.held_file = results_name};
     if (desk_format().manners.needs_results_read && results.is_open() && !read_image(results)) {
-        return false;
+        return {};
     }
 
     desk().name = file->name;
@@ -224,11 +269,13 @@ bool load_desk_file(const Path& directory, const Text& name) {
     desk().parameters = file->parameters;
     desk_format().choices.decode(file->choices);
     take_results_from(results);
-    return true;
+    return {.loaded = true};
 }
 
-void load_desk_results() {
-    take_results_from(open_with_retry(results_path(desk().home_dir, desk().name), Access::read));
+bool load_desk_results() {
+    const File results = open_with_retry(results_path(desk().home_dir, desk().name), Access::read);
+    take_results_from(results);
+    return results.error() != OpenError::busy;
 }
 
 SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
@@ -242,9 +289,7 @@ SaveOutcome save_desk_file(const Path& directory, const Text& typed_name) {
         }
     }
 
-    const bool merge = program().shared_mode() ||
-                       (desk().results_unread && has_same_results_file(directory, name));
-    if (!save_results_then_desk(directory, name, merge)) return SaveOutcome::failed;
+    if (!save_results_then_desk(directory, name)) return SaveOutcome::failed;
 
     desk().name = name;
     desk().home_dir = directory;

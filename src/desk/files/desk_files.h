@@ -14,6 +14,7 @@ namespace brindolet {
 struct DeskListReading {
     std::optional<Text> name;  // empty when the file cannot be read
     bool missing = false;      // and that is because there is none
+    bool held = false;         // or because another station holds it, and the user did not wait
 };
 // The name that the desk list file holds. It is only read, so a folder that may not be written
 // will do.
@@ -27,12 +28,18 @@ bool can_save_desk();
 
 // Whether `directory` holds a file of that desk name, whatever can be made of it.
 bool desk_file_exists(const Path& directory, const Text& name);
+
+struct DeskLoading {
+    bool loaded = false;
+    // The desk's file that another station holds, when the user did not wait for it.
+    std::optional<Text> held_file;
+};
 // Replaces the desk in memory, without asking. A load that fails changes nothing; so does one whose
 // desk file or results file another station holds, and that the user does not wait for.
-bool load_desk_file(const Path& directory, const Text& name);
-// Reads the results that are stored under the name of the desk in memory. Without them, when
-// the user does not wait for another station, the list is empty and the next save merges.
-void load_desk_results();
+DeskLoading load_desk_file(const Path& directory, const Text& name);
+// Reads the results that are stored under the name of the desk in memory. False, and the list
+// empty, when the user does not wait for another station that holds them.
+bool load_desk_results();
 
 enum class SaveOutcome { failed, saved, declined };
 // Writes the results, then the desk; asks first when that makes a copy. The desk in memory takes
