@@ -18,6 +18,7 @@ constexpr int DOUBLE_CLICK_REACH = 4;  // pixels in each direction
 struct EventQueue {
     bool poll_mouse = false;
     bool keyboard_claimed = false;
+    bool every_key = false;  // a tick takes all the keys that wait, and not only one
     int last_buttons = 0;
     std::uint16_t ticks = 0;
     std::deque<Event> slots;
@@ -39,13 +40,27 @@ void sample_mouse() {
     queue.last_buttons = mouse.buttons;
 }
 
-void on_timer_tick() {
-    ++queue.ticks;
-    if (queue.poll_mouse) sample_mouse();
+// A key that finds no room waits in the keyboard buffer for a later tick.
+void queue_keys_before(std::uint64_t button_change, int& keys_left) {
     if (queue.keyboard_claimed) return;
-    if (const auto key = keyboard::read_key()) {
+    for (; keys_left > 0 && queue.slots.size() < QUEUE_SIZE; --keys_left) {
+        const auto key = keyboard::read_key_before(button_change);
+        if (!key) return;
         enqueue_event({.type = EventType::key, .code = key->word, .shift_flags = key->shift_flags});
     }
+}
+
+// The keys typed before the press that shows at this tick come before it, the keys typed after it
+// come after it, and those typed after a later change of the buttons wait for that change.
+void on_timer_tick() {
+    ++queue.ticks;
+    int keys_left = queue.every_key ? static_cast<int>(QUEUE_SIZE) : 1;
+    const std::uint64_t next_change = mouse_driver::next_button_change();
+    if (queue.poll_mouse) {
+        if (next_change > 0) queue_keys_before(next_change - 1, keys_left);
+        sample_mouse();
+    }
+    queue_keys_before(next_change, keys_left);
 }
 
 }  // namespace
@@ -82,6 +97,10 @@ void flush_events() {
     queue.slots.clear();
 }
 
+bool input_waits() {
+    return !queue.slots.empty();
+}
+
 EarlierInput drop_earlier_input() {
     poll_pause();  // shows what now stands there: input from here on is meant for it
     drop_input_so_far();
@@ -112,6 +131,12 @@ KeyboardClaim::KeyboardClaim() : was_claimed_(std::exchange(queue.keyboard_claim
 
 KeyboardClaim::~KeyboardClaim() {
     queue.keyboard_claimed = was_claimed_;
+}
+
+EveryKeyTaken::EveryKeyTaken() : was_taken_(std::exchange(queue.every_key, true)) {}
+
+EveryKeyTaken::~EveryKeyTaken() {
+    queue.every_key = was_taken_;
 }
 
 KeyboardClaimLifted::KeyboardClaimLifted()

@@ -27,6 +27,41 @@ TEST_F(Input, TheQueueTakesOneKeyATickAndHoldsTwenty) {
     EXPECT_EQ(dequeue_event().type, EventType::nothing);
 }
 
+// As an entry that takes every key has it: a burst comes at the next tick, in the order of the
+// keys and the presses, and what finds no room waits for the next tick.
+TEST_F(Input, ATickCanQueueEveryKeyThatWaitsInOrderWithThePresses) {
+    Session session([] {
+        const EveryKeyTaken every_key;
+        while (true) poll_pause();
+    });
+    const auto send_key = [&](char key) { session.send({.key = key_word(key)}); };
+    send_key('a');
+    send_key('b');
+    send_mouse(session, {10, 20}, LEFT_BUTTON);
+    send_key('c');
+    send_mouse(session, {10, 20}, 0);
+    send_mouse(session, {30, 40}, LEFT_BUTTON);
+    for (char key = 'd'; key <= 'z'; ++key) send_key(key);
+    session.wait(1s);
+
+    // A press is written as the tens of its x.
+    std::vector<std::uint16_t> times;
+    const auto take = [&] {
+        const Event event = dequeue_event();
+        times.push_back(event.time);
+        if (event.type == EventType::press) return static_cast<char>('0' + event.position.x / 10);
+        return event.type == EventType::key ? event.character() : '.';
+    };
+    std::string taken;
+    for (int i = 0; i < 21; ++i) taken += take();
+    EXPECT_EQ(taken, "ab1c3defghijklmnopqr.") << "a queue of 20, and the pointer at rest";
+    EXPECT_LE(times[19] - times[0], 2) << "a burst at a time, and a change of buttons a tick";
+    session.wait(100ms);
+    taken.clear();
+    while (input_waits()) taken += take();
+    EXPECT_EQ(taken, "stuvwxyz");
+}
+
 TEST_F(Input, EveryChangeToPressedButtonsIsAPressHoweverShort) {
     Session session([] {
         while (true) poll_pause();

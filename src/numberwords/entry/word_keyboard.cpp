@@ -51,17 +51,37 @@ void light_keyboard_key(int key, bool lit) {
     recolour_key(rect, seed, lit ? lit_colour(key) : keyboard_key_colour(key));
 }
 
-void place_typed_word(WordList& words, int key) {
-    const std::optional<WordList> longer = add_keyboard_word(words, KEYBOARD_WORDS[key].label);
-    if (!longer || !fits_on_slate(*longer)) return;
-    words = *longer;
-    draw_slate(words);
+// The words typed so far, laid out once each time they change, and drawn once no key waits.
+struct TypedWords {
+    WordList& words;
+    Slate slate;
+    bool drawn = true;
+
+    void change_to(WordList changed, Slate laid_out) {
+        words = std::move(changed);
+        slate = std::move(laid_out);
+        drawn = false;
+    }
+
+    void show() {
+        if (!std::exchange(drawn, true)) draw_slate(slate);
+    }
+};
+
+void place_typed_word(TypedWords& typed, int key) {
+    std::optional<WordList> longer = add_keyboard_word(typed.words, KEYBOARD_WORDS[key].label);
+    if (!longer) return;
+    Slate slate = lay_out_slate(*longer);
+    if (slate.words.size() != longer->size()) return;
+    typed.change_to(std::move(*longer), std::move(slate));
 }
 
 // The link after the word goes with it; the one before it stays.
-void erase_last_word(WordList& words) {
-    words.pop_back();
-    draw_slate(words);
+void erase_last_word(TypedWords& typed) {
+    WordList shorter = typed.words;
+    shorter.pop_back();
+    Slate slate = lay_out_slate(shorter);
+    typed.change_to(std::move(shorter), std::move(slate));
 }
 
 Text followed_by(Text letters, char letter) {
@@ -220,6 +240,7 @@ Typing type_on_word_keyboard(const Typing& before, char character) {
 }
 
 EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {
+    TypedWords typed{words};
     Typing typing;  // what the last character left
     // Takes what typing left, with the key that is lit now.
     const auto go_on = [&typing](int lit, char character) {
@@ -232,13 +253,13 @@ EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& f
         .empty = [&] { return words.empty(); },
         .write =
             [&](int key) {
-                place_typed_word(words, key);
+                place_typed_word(typed, key);
                 return false;
             },
         .erase =
             [&] {
                 if (words.empty()) return false;
-                erase_last_word(words);
+                erase_last_word(typed);
                 return true;
             },
         .accept = [&] { return !words.empty(); },
@@ -264,6 +285,7 @@ EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& f
             return go_on(lit, ' ');
         },
         .drop_letters = [&] { return !std::exchange(typing, {}).prefix.empty(); },
+        .show = [&] { typed.show(); },
         .time_is_up = answer_time_is_up,
     };
     return run_key_entry(WORD_KEYBOARD, answer, mode, first);
