@@ -6,7 +6,9 @@
 namespace brindolet::keyboard {
 namespace {
 
-constexpr std::size_t BUFFER_SIZE = 64;
+// Some seconds of the fastest typing, while the program draws a screen and the tick takes one key
+// at a time.
+constexpr std::size_t BUFFER_SIZE = 256;
 constexpr int FULL_BUFFER_HERTZ = 880;
 constexpr host::Milliseconds FULL_BUFFER_BEEP{30};
 
