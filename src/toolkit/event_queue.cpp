@@ -54,13 +54,22 @@ void queue_keys_before(std::uint64_t button_change, int& keys_left) {
 // come after it, and those typed after a later change of the buttons wait for that change.
 void on_timer_tick() {
     ++queue.ticks;
-    int keys_left = queue.every_key ? static_cast<int>(QUEUE_SIZE) : 1;
+    // A close request reads as Esc, again and again, and one a tick is enough to give way.
+    const bool one_key = !queue.every_key || keyboard::close_requested();
+    int keys_left = one_key ? 1 : static_cast<int>(QUEUE_SIZE);
     const std::uint64_t next_change = mouse_driver::next_button_change();
     if (queue.poll_mouse) {
         if (next_change > 0) queue_keys_before(next_change - 1, keys_left);
         sample_mouse();
     }
     queue_keys_before(next_change, keys_left);
+}
+
+// While every key is taken, a key need not wait for the tick, but only for the presses before it.
+void take_keys_between_ticks() {
+    if (!queue.every_key || keyboard::close_requested()) return;
+    int keys_left = QUEUE_SIZE;
+    queue_keys_before(mouse_driver::next_button_change(), keys_left);
 }
 
 }  // namespace
@@ -83,7 +92,10 @@ void remove_tick_hook() {
 }
 
 Event dequeue_event() {
-    if (queue.slots.empty()) idle_turn();
+    if (queue.slots.empty()) {
+        idle_turn();
+        take_keys_between_ticks();
+    }
     if (close_request_withdrawn()) flush_events();
     if (queue.slots.empty()) {
         return {.position = queue.poll_mouse ? mouse_driver::read().position : NO_POINTER};

@@ -78,9 +78,10 @@ private:
     bool was_claimed_;
 };
 
-// While it lives, each tick queues all the keys that wait, as far as the queue has room, so that
-// an entry that takes every key as it comes keeps up with the fastest typing. Elsewhere a tick
-// queues one key: a reader that drains drops what the tick brought with the event it gave.
+// While it lives, the keys that wait are queued as far as the queue has room, at each tick and at
+// each empty take, so that an entry that takes every key as it comes keeps up with the fastest
+// typing. Elsewhere a tick queues one key: a reader that drains drops what the tick brought with
+// the event that it gave.
 class EveryKeyTaken {
 public:
     EveryKeyTaken();

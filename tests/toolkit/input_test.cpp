@@ -28,7 +28,7 @@ TEST_F(Input, TheQueueTakesOneKeyATickAndHoldsTwenty) {
 }
 
 // As an entry that takes every key has it: a burst comes at the next tick, in the order of the
-// keys and the presses, and what finds no room waits for the next tick.
+// keys and the presses, and what finds no room waits for the next take.
 TEST_F(Input, ATickCanQueueEveryKeyThatWaitsInOrderWithThePresses) {
     Session session([] {
         const EveryKeyTaken every_key;
@@ -53,13 +53,29 @@ TEST_F(Input, ATickCanQueueEveryKeyThatWaitsInOrderWithThePresses) {
         return event.type == EventType::key ? event.character() : '.';
     };
     std::string taken;
-    for (int i = 0; i < 21; ++i) taken += take();
-    EXPECT_EQ(taken, "ab1c3defghijklmnopqr.") << "a queue of 20, and the pointer at rest";
+    for (int i = 0; i < 20; ++i) taken += take();
+    EXPECT_EQ(taken, "ab1c3defghijklmnopqr") << "a queue of 20";
     EXPECT_LE(times[19] - times[0], 2) << "a burst at a time, and a change of buttons a tick";
-    session.wait(100ms);
     taken.clear();
-    while (input_waits()) taken += take();
-    EXPECT_EQ(taken, "stuvwxyz");
+    for (int i = 0; i < 9; ++i) taken += take();
+    EXPECT_EQ(taken, "stuvwxyz.") << "what found no room comes with the next take";
+
+    // Between two ticks, a key is taken at once unless it comes after a press.
+    send_key('A');
+    send_mouse(session, {50, 20}, 0);
+    send_mouse(session, {50, 20}, LEFT_BUTTON);
+    send_key('B');
+    taken.clear();
+    times.clear();
+    for (int i = 0; i < 10'000 && taken.size() < 3; ++i) {
+        if (const char event = take(); event != '.') {
+            taken += event;
+        } else {
+            times.pop_back();
+        }
+    }
+    EXPECT_EQ(taken, "A5B");
+    EXPECT_LT(times[0], times[1]) << "the key before the tick of the press";
 }
 
 TEST_F(Input, EveryChangeToPressedButtonsIsAPressHoweverShort) {
