@@ -1,5 +1,5 @@
 // Input as the tick collects it: at most one button change and, unless told otherwise, one key a
-// tick, in a queue of 20. Keys and presses are queued in the order in which they came.
+// tick, in a queue of 20. No key goes before a press that came before it.
 #pragma once
 
 #include <cstdint>

@@ -78,6 +78,23 @@ TEST_F(Input, ATickCanQueueEveryKeyThatWaitsInOrderWithThePresses) {
     EXPECT_LT(times[0], times[1]) << "the key before the tick of the press";
 }
 
+TEST_F(Input, AKeyThatFindsTheKeyboardBufferFullIsLostWithABeep) {
+    Session session([] {
+        while (true) poll_pause();
+    });
+    constexpr int KEPT = 256;
+    constexpr int LOST = 10;
+    for (int i = 0; i < KEPT + LOST; ++i) session.send({.key = key_word('a' + i % 26)});
+    session.wait(100ms);
+    EXPECT_EQ(std::ssize(world().tones), LOST);
+    int taken = 0;
+    for (int second = 0; second < 20; ++second) {
+        session.wait(1s);
+        while (dequeue_event().type == EventType::key) ++taken;
+    }
+    EXPECT_EQ(taken, KEPT);
+}
+
 TEST_F(Input, EveryChangeToPressedButtonsIsAPressHoweverShort) {
     Session session([] {
         while (true) poll_pause();
