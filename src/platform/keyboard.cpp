@@ -23,9 +23,10 @@ std::optional<KeyPress> read_key() {
     return read_key_before(std::numeric_limits<std::uint64_t>::max());
 }
 
-std::optional<KeyPress> read_key_before(std::uint64_t button_change) {
+std::optional<KeyPress> read_key_before(std::uint64_t button_change, bool repeats) {
     if (closing) return KeyPress{key_word(Key::escape)};
-    if (waiting.empty() || waiting.front().button_changes_before > button_change) {
+    if (waiting.empty() || waiting.front().button_changes_before > button_change ||
+        (waiting.front().repeated && !repeats)) {
         return std::nullopt;
     }
     const KeyPress key = waiting.front();
@@ -69,7 +70,7 @@ void receive(const host::Input& input, std::uint64_t button_changes) {
         host::play_tone(FULL_BUFFER_HERTZ, FULL_BUFFER_BEEP);
         return;
     }
-    waiting.push_back({input.key, input.shift_flags, button_changes});
+    waiting.push_back({input.key, input.shift_flags, button_changes, input.repeated});
 }
 
 }  // namespace brindolet::keyboard

@@ -15,14 +15,16 @@ struct KeyPress {
     // How many changes of the mouse buttons the host had handed over before this key: so that
     // keys and presses are taken in the order in which they came.
     std::uint64_t button_changes_before = 0;
+    bool repeated = false;  // by a key held down
 };
 
 // The oldest key waiting. While a close request stands, that is always Esc, so that whatever is
 // open gives way until a loop that knows how to end the program sees the request.
 std::optional<KeyPress> read_key();
 // The same, but only a key that came before the change of the buttons numbered `button_change`
-// (the first is numbered 0): a later key waits until that change has been taken.
-std::optional<KeyPress> read_key_before(std::uint64_t button_change);
+// (the first is numbered 0): a later key waits until that change has been taken. Without
+// `repeats`, a repeat of a held key waits too.
+std::optional<KeyPress> read_key_before(std::uint64_t button_change, bool repeats = true);
 
 bool close_requested();
 // Makes the request again, once it has been withdrawn to ask the user.

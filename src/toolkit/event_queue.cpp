@@ -40,13 +40,17 @@ void sample_mouse() {
     queue.last_buttons = mouse.buttons;
 }
 
+void queue_key(const keyboard::KeyPress& key) {
+    enqueue_event({.type = EventType::key, .code = key.word, .shift_flags = key.shift_flags});
+}
+
 // A key that finds no room waits in the keyboard buffer for a later tick.
 void queue_keys_before(std::uint64_t button_change, int& keys_left) {
     if (queue.keyboard_claimed) return;
     for (; keys_left > 0 && queue.slots.size() < QUEUE_SIZE; --keys_left) {
         const auto key = keyboard::read_key_before(button_change);
         if (!key) return;
-        enqueue_event({.type = EventType::key, .code = key->word, .shift_flags = key->shift_flags});
+        queue_key(*key);
     }
 }
 
@@ -66,10 +70,14 @@ void on_timer_tick() {
 }
 
 // While every key is taken, a key need not wait for the tick, but only for the presses before it.
+// A held key still repeats at most once a tick.
 void take_keys_between_ticks() {
-    if (!queue.every_key || keyboard::close_requested()) return;
-    int keys_left = QUEUE_SIZE;
-    queue_keys_before(mouse_driver::next_button_change(), keys_left);
+    if (!queue.every_key || queue.keyboard_claimed || keyboard::close_requested()) return;
+    while (queue.slots.size() < QUEUE_SIZE) {
+        const auto key = keyboard::read_key_before(mouse_driver::next_button_change(), false);
+        if (!key) return;
+        queue_key(*key);
+    }
 }
 
 }  // namespace

@@ -78,6 +78,25 @@ TEST_F(Input, ATickCanQueueEveryKeyThatWaitsInOrderWithThePresses) {
     EXPECT_LT(times[0], times[1]) << "the key before the tick of the press";
 }
 
+TEST_F(Input, AHeldKeyRepeatsAtMostOnceATickEvenWhileEveryKeyIsTaken) {
+    std::vector<std::uint16_t> times;
+    Session session([&] {
+        const EveryKeyTaken every_key;
+        while (true) {
+            const Event event = dequeue_event();
+            if (event.type == EventType::key) times.push_back(event.time);
+        }
+    });
+    session.send({.key = key_word('k')});
+    for (int i = 0; i < 30; ++i) {
+        session.wait(10ms);
+        session.send({.key = key_word('k'), .repeated = true});
+    }
+    session.wait(200ms);
+    ASSERT_GE(times.size(), 5U);
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_LT(times[i - 1], times[i]) << i;
+}
+
 TEST_F(Input, AKeyThatFindsTheKeyboardBufferFullIsLostWithABeep) {
     Session session([] {
         while (true) poll_pause();
