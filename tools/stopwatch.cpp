@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -22,7 +23,10 @@ using Duration = std::chrono::duration<double, std::milli>;
 
 constexpr const char* USAGE =
     "usage: stopwatch start PROGRAM    from its start to its first picture\n"
-    "       stopwatch key NAME LINE    from the key to a change in that line of pixels\n";
+    "       stopwatch key NAME LINE    from the key to a change in that line of pixels\n"
+    "       stopwatch burst GAP AREA TEXT\n"
+    "                                  types TEXT, a key every GAP ms; from its last key to the\n"
+    "                                  last change in AREA, LEFT,TOP,RIGHT,BOTTOM\n";
 
 // One line only: fetching the whole screen would slow down what is being timed.
 std::optional<Duration> time_to_change(int line, const std::function<void()>& action) {
@@ -51,6 +55,42 @@ std::optional<Duration> time_to_first_picture(char** command) {
     return time;
 }
 
+// The X name of the key that types `character`: letters, blanks and hyphens.
+std::string key_name(char character) {
+    if (character == ' ') return "space";
+    if (character == '-') return "minus";
+    return {character};
+}
+
+// Once the area has stood still for a second, it is complete.
+std::optional<Duration> time_to_complete(PixelRect area, Duration gap, std::string_view text) {
+    constexpr auto STILL = 1s;
+    std::optional<std::chrono::steady_clock::time_point> last_key;
+    for (const char character : text) {
+        if (last_key) std::this_thread::sleep_until(*last_key + gap);
+        desktop::send_key(key_name(character).c_str());
+        last_key = std::chrono::steady_clock::now();
+    }
+    if (!last_key) return std::nullopt;
+    desktop::Pixels shown = desktop::capture(area);
+    auto last_change = *last_key;
+    for (auto now = last_change; now - last_change < STILL;
+         now = std::chrono::steady_clock::now()) {
+        std::this_thread::sleep_for(500us);
+        desktop::Pixels pixels = desktop::capture(area);
+        if (pixels == shown) continue;
+        shown = std::move(pixels);
+        last_change = std::chrono::steady_clock::now();
+    }
+    return last_change - *last_key;
+}
+
+PixelRect parse_area(const char* text) {
+    PixelRect area{};
+    std::sscanf(text, "%d,%d,%d,%d", &area.left, &area.top, &area.right, &area.bottom);
+    return area;
+}
+
 }  // namespace
 }  // namespace brindolet
 
@@ -63,6 +103,8 @@ int main(int argc, char** argv) {
         time = time_to_first_picture(argv + 2);
     } else if (command == "key" && argc == 4) {
         time = time_to_change(std::atoi(argv[3]), [&] { desktop::send_key(argv[2]); });
+    } else if (command == "burst" && argc == 5) {
+        time = time_to_complete(parse_area(argv[3]), Duration(std::atof(argv[2])), argv[4]);
     } else {
         std::fputs(USAGE, stderr);
         return EXIT_FAILURE;

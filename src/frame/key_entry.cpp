@@ -23,11 +23,13 @@ public:
         : keys_(keys), answer_(answer), mode_(mode) {}
 
     EntryEnd run(const Event& first) {
+        const EveryKeyTaken burst;
         // Lit even when the first event adds nothing, such as a click beside the keys that put
         // the blame away; a key that the first event reaches takes the light from it.
         keys_.light_key(lit_, true);
         start_with(first);
         while (!end_) take_turn();
+        answer_.show();
         keys_.light_key(lit_, false);
         return *end_;
     }
@@ -63,7 +65,14 @@ private:
         // A typed key between two clicks ends any double click.
         if (event.type == EventType::key) earlier_ = {};
         if (is_fresh(event, earlier_)) handle(event);
-        if (!end_) answer_.idle();
+        if (!end_) idle();
+    }
+
+    // The keys that wait are taken before anything is drawn.
+    void idle() const {
+        if (input_waits()) return;
+        answer_.show();
+        answer_.idle();
     }
 
     void handle(const Event& event) {
@@ -217,7 +226,10 @@ private:
         return written != Written::refused;
     }
 
+    // Only once no key waits: the flash would hold up the keys that do.
     void flash(int key) const {
+        if (input_waits()) return;
+        answer_.show();
         keys_.light_key(key, true);
         delay(KEY_FLASH);
         if (key != lit_ || end_) keys_.light_key(key, false);

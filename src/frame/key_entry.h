@@ -83,6 +83,9 @@ struct KeyAnswer {
 
     // Between two events, as often as the entry waits.
     std::function<void()> idle = [] {};
+    // Shows what the keys have written, once no more input waits: however fast the keys come,
+    // the answer is drawn once for all that came together, before anything lights up.
+    std::function<void()> show = [] {};
     // After a menu command that let the answer go on.
     std::function<void()> redraw = [] {};
     // In an exercise: true once the time is up.
@@ -103,6 +106,9 @@ struct KeyAnswer {
 // non-empty answer that does not end open. Backspace, Delete, a click on the erase key and Enter on
 // it erase alike: first the letters that wait, else the last of the answer. A key that is refused
 // changes nothing, whichever way it came. No key stays lit once the entry ends.
+//
+// Every key is taken, however fast they come: a key that flashes does not hold up the keys that
+// wait behind it.
 EntryEnd run_key_entry(const KeyLayout& keys, const KeyAnswer& answer, EntryMode mode,
                        const Event& first);
 

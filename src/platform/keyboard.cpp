@@ -1,11 +1,16 @@
 #include "platform/keyboard.h"
 
 #include <deque>
+#include <limits>
 
 namespace brindolet::keyboard {
 namespace {
 
-constexpr std::size_t BUFFER_SIZE = 64;
+// Some seconds of the fastest typing, while the program draws a screen and the tick takes one key
+// at a time.
+constexpr std::size_t BUFFER_SIZE = 256;
+constexpr int FULL_BUFFER_HERTZ = 880;
+constexpr host::Milliseconds FULL_BUFFER_BEEP{30};
 
 std::deque<KeyPress> waiting;
 bool closing = false;
@@ -15,8 +20,15 @@ bool dropping_repeats = false;  // until a key is pressed anew
 }  // namespace
 
 std::optional<KeyPress> read_key() {
+    return read_key_before(std::numeric_limits<std::uint64_t>::max());
+}
+
+std::optional<KeyPress> read_key_before(std::uint64_t button_change, bool repeats) {
     if (closing) return KeyPress{key_word(Key::escape)};
-    if (waiting.empty()) return std::nullopt;
+    if (waiting.empty() || waiting.front().button_changes_before > button_change ||
+        (waiting.front().repeated && !repeats)) {
+        return std::nullopt;
+    }
     const KeyPress key = waiting.front();
     waiting.pop_front();
     return key;
@@ -45,7 +57,7 @@ void drop_waiting_keys() {
     dropping_repeats = true;
 }
 
-void receive(const host::Input& input) {
+void receive(const host::Input& input, std::uint64_t button_changes) {
     if (input.kind == host::Input::Kind::close) {
         closing = !ignoring_close;
         return;
@@ -54,7 +66,11 @@ void receive(const host::Input& input) {
     dropping_repeats = false;
     // A held key repeats faster than the tick takes keys, and must not run on after its release.
     if (input.repeated && !waiting.empty()) return;
-    if (waiting.size() < BUFFER_SIZE) waiting.push_back({input.key, input.shift_flags});
+    if (waiting.size() == BUFFER_SIZE) {
+        host::play_tone(FULL_BUFFER_HERTZ, FULL_BUFFER_BEEP);
+        return;
+    }
+    waiting.push_back({input.key, input.shift_flags, button_changes, input.repeated});
 }
 
 }  // namespace brindolet::keyboard

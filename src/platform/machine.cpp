@@ -30,7 +30,7 @@ void take_inputs() {
         if (input->kind == host::Input::Kind::mouse) {
             mouse_driver::receive(*input);
         } else {
-            keyboard::receive(*input);
+            keyboard::receive(*input, mouse_driver::button_changes_received());
         }
     }
 }

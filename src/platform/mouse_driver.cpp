@@ -8,10 +8,17 @@ namespace {
 
 constexpr std::size_t MAX_PENDING_CHANGES = 16;
 
+struct PendingChange {
+    MouseState state;  // with the place where it happened
+    std::uint64_t number = 0;
+};
+
 struct Driver {
-    MouseState real;                 // what the host said last
-    MouseState reported;             // lags behind while button changes are pending
-    std::deque<MouseState> pending;  // each with the place where it happened
+    MouseState real;      // what the host said last
+    MouseState reported;  // lags behind while button changes are pending
+    std::deque<PendingChange> pending;
+    std::uint64_t changes_received = 0;
+    std::uint64_t next_change = 0;   // to show, of those received
     bool placed_by_program = false;  // `reported` stands until the mouse moves
     std::optional<PressMark> last_press;
     PixelRect limits = SCREEN_RECT;
@@ -65,11 +72,12 @@ void receive(const host::Input& input) {
     if (driver.pending.empty()) driver.reported.position = driver.real.position;
     if (!buttons_changed) return;
     if (driver.pending.size() == MAX_PENDING_CHANGES) driver.pending.pop_back();
-    driver.pending.push_back(driver.real);
+    driver.pending.push_back({driver.real, driver.changes_received++});
 }
 
 void drop_pending_changes() {
     driver.pending.clear();
+    driver.next_change = driver.changes_received;
     driver.reported.buttons = driver.real.buttons;
     if (!driver.placed_by_program) driver.reported.position = driver.real.position;
 }
@@ -80,11 +88,21 @@ std::optional<PressMark> last_press() {
 
 void advance_buttons() {
     if (!driver.pending.empty()) {
-        driver.reported = driver.pending.front();
+        driver.reported = driver.pending.front().state;
         driver.pending.pop_front();
+        driver.next_change =
+            driver.pending.empty() ? driver.changes_received : driver.pending.front().number;
     } else if (!driver.placed_by_program) {
         driver.reported = driver.real;
     }
+}
+
+std::uint64_t button_changes_received() {
+    return driver.changes_received;
+}
+
+std::uint64_t next_button_change() {
+    return driver.next_change;
 }
 
 std::optional<Pointer> visible_pointer() {

@@ -53,6 +53,11 @@ void drop_pending_changes();
 std::optional<PressMark> last_press();
 // Lets the next change of the buttons show. Called once a tick, so that no tap is too short to see.
 void advance_buttons();
+// The changes of the buttons are numbered from 0 as the host hands them over. How many it has
+// handed over, and the number of the change that shows next: those before it have shown, or have
+// been dropped. The two are the same while none is pending.
+std::uint64_t button_changes_received();
+std::uint64_t next_button_change();
 
 struct Pointer {
     const CursorShape* shape = nullptr;

@@ -18,6 +18,7 @@ constexpr int DOUBLE_CLICK_REACH = 4;  // pixels in each direction
 struct EventQueue {
     bool poll_mouse = false;
     bool keyboard_claimed = false;
+    bool every_key = false;  // a tick takes all the keys that wait, and not only one
     int last_buttons = 0;
     std::uint16_t ticks = 0;
     std::deque<Event> slots;
@@ -39,12 +40,43 @@ void sample_mouse() {
     queue.last_buttons = mouse.buttons;
 }
 
+void queue_key(const keyboard::KeyPress& key) {
+    enqueue_event({.type = EventType::key, .code = key.word, .shift_flags = key.shift_flags});
+}
+
+// A key that finds no room waits in the keyboard buffer for a later tick.
+void queue_keys_before(std::uint64_t button_change, int& keys_left) {
+    if (queue.keyboard_claimed) return;
+    for (; keys_left > 0 && queue.slots.size() < QUEUE_SIZE; --keys_left) {
+        const auto key = keyboard::read_key_before(button_change);
+        if (!key) return;
+        queue_key(*key);
+    }
+}
+
+// The keys typed before the press that shows at this tick come before it, the keys typed after it
+// come after it, and those typed after a later change of the buttons wait for that change.
 void on_timer_tick() {
     ++queue.ticks;
-    if (queue.poll_mouse) sample_mouse();
-    if (queue.keyboard_claimed) return;
-    if (const auto key = keyboard::read_key()) {
-        enqueue_event({.type = EventType::key, .code = key->word, .shift_flags = key->shift_flags});
+    // A close request reads as Esc, again and again, and one a tick is enough to give way.
+    const bool one_key = !queue.every_key || keyboard::close_requested();
+    int keys_left = one_key ? 1 : static_cast<int>(QUEUE_SIZE);
+    const std::uint64_t next_change = mouse_driver::next_button_change();
+    if (queue.poll_mouse) {
+        if (next_change > 0) queue_keys_before(next_change - 1, keys_left);
+        sample_mouse();
+    }
+    queue_keys_before(next_change, keys_left);
+}
+
+// While every key is taken, a key need not wait for the tick, but only for the presses before it.
+// A held key still repeats at most once a tick.
+void take_keys_between_ticks() {
+    if (!queue.every_key || queue.keyboard_claimed || keyboard::close_requested()) return;
+    while (queue.slots.size() < QUEUE_SIZE) {
+        const auto key = keyboard::read_key_before(mouse_driver::next_button_change(), false);
+        if (!key) return;
+        queue_key(*key);
     }
 }
 
@@ -68,7 +100,10 @@ void remove_tick_hook() {
 }
 
 Event dequeue_event() {
-    if (queue.slots.empty()) idle_turn();
+    if (queue.slots.empty()) {
+        idle_turn();
+        take_keys_between_ticks();
+    }
     if (close_request_withdrawn()) flush_events();
     if (queue.slots.empty()) {
         return {.position = queue.poll_mouse ? mouse_driver::read().position : NO_POINTER};
@@ -80,6 +115,10 @@ Event dequeue_event() {
 
 void flush_events() {
     queue.slots.clear();
+}
+
+bool input_waits() {
+    return !queue.slots.empty();
 }
 
 EarlierInput drop_earlier_input() {
@@ -112,6 +151,12 @@ KeyboardClaim::KeyboardClaim() : was_claimed_(std::exchange(queue.keyboard_claim
 
 KeyboardClaim::~KeyboardClaim() {
     queue.keyboard_claimed = was_claimed_;
+}
+
+EveryKeyTaken::EveryKeyTaken() : was_taken_(std::exchange(queue.every_key, true)) {}
+
+EveryKeyTaken::~EveryKeyTaken() {
+    queue.every_key = was_taken_;
 }
 
 KeyboardClaimLifted::KeyboardClaimLifted()

@@ -1,4 +1,5 @@
-// Input as the tick collects it: at most one key and one button change a tick, in a queue of 20.
+// Input as the tick collects it: at most one button change and, unless told otherwise, one key a
+// tick, in a queue of 20. No key goes before a press that came before it.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,8 @@ void remove_tick_hook();
 Event dequeue_event();
 // Drops what is queued.
 void flush_events();
+// True while an event is queued: a loop that shows what it takes may take all of it first.
+bool input_waits();
 // What a question on the screen must not take for its answer: the keys and presses that came
 // before it, and the end of a double click that began before it.
 struct EarlierInput {
@@ -73,6 +76,21 @@ public:
 
 private:
     bool was_claimed_;
+};
+
+// While it lives, the keys that wait are queued as far as the queue has room, at each tick and at
+// each empty take, so that an entry that takes every key as it comes keeps up with the fastest
+// typing. Elsewhere a tick queues one key: a reader that drains drops what the tick brought with
+// the event that it gave.
+class EveryKeyTaken {
+public:
+    EveryKeyTaken();
+    ~EveryKeyTaken();
+    EveryKeyTaken(const EveryKeyTaken&) = delete;
+    EveryKeyTaken& operator=(const EveryKeyTaken&) = delete;
+
+private:
+    bool was_taken_;
 };
 
 // While it lives, the tick queues the keys again, for a question asked over an open menu.

@@ -120,6 +120,22 @@ TEST_F(Lesson, AMissedQuestionIsCorrectedAskedAgainReviewedAndPrinted) {
 }
 
 // Whether the print works or fails, it is tried once, and the next Enter goes on to the mark.
+// The blank's dots are for what is still to type, and go once the answer is given.
+TEST_F(Lesson, AWrongAnswerStandsAloneInTheBlankWhileTheBlameWaits) {
+    Pupil pupil;
+    set({{QUESTION_COUNT, 2}, {INSISTENCE, 2}});
+    ask_only_seven_times_eight();
+    pupil.start_exercise("Léo");
+    pupil.type("4");
+    EXPECT_EQ(question_line(), "7*8=4|");
+    pupil.press(Key::enter);
+    ASSERT_FALSE(test::shows("Essayez une autre fois :"));
+    EXPECT_EQ(question_line(), "7*8=4");
+    pupil.go_on();
+    EXPECT_SHOWS("Essayez une autre fois :");
+    EXPECT_EQ(question_line(), "7*8=||");
+}
+
 TEST_F(Lesson, EnterPrintsTheReviewSheetOnceAndThenGoesOn) {
     const struct {
         bool printer_ready;
@@ -372,7 +388,7 @@ TEST_F(Lesson, ClosingTheWindowInALessonAsksFirst) {
             ASSERT_TRUE(pupil.wait_for(question)) << test::screen_text();
             pupil.press(Key::escape);
             EXPECT_FALSE(test::shows(question));
-            EXPECT_EQ(question_line(), "7*8=4|");
+            EXPECT_EQ(question_line(), "7*8=4");
             pupil.go_on();
             EXPECT_EQ(question_line(), "7*8=||") << "the second try";
             pupil.type("5");
@@ -816,7 +832,7 @@ TEST_F(Lesson, ADoubleClickOnOkLeavesTheBlameAndThePraiseToBeRead) {
     };
     pupil.type("1");
     double_click_ok();
-    EXPECT_EQ(question_line(), "20+2=1|") << "the blame stands";
+    EXPECT_EQ(question_line(), "20+2=1") << "the blame stands";
     EXPECT_NE(prompt(), "Essayez une autre fois :");
 
     // A typed key between two clicks ends any double click: OK, 22 and OK within 0.3 s.
@@ -881,7 +897,7 @@ TEST_F(Lesson, APointerAtRestOnTheMenuBarTakesNoKeyAndEndsNoWait) {
         pupil.go_on();
     };
     pupil.answer("5");
-    waits("7*8=5|");  // the blame
+    waits("7*8=5");  // the blame
     pupil.answer("56");
     waits("7*8=56");  // the praise
     pupil.answer("56");

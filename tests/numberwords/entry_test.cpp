@@ -393,6 +393,32 @@ TEST_F(Entry, BackspaceDropsWaitingLettersBeforeAWord) {
     EXPECT_EQ(translation(), "2");
 }
 
+// However fast the keys come, the slate has every one of them a tick after the last, and on the
+// keypad a burst of digits reads as it was typed.
+TEST_F(Entry, EveryKeyOfABurstIsOnTheSlateWithinATickOfTheLast) {
+    constexpr Milliseconds TICK{55};
+    constexpr std::int64_t LONGEST = 9'999'999'999;
+    const auto burst = [&](const std::string& keys, Milliseconds gap) {
+        for (const char key : keys) {
+            session.send({.key = key_word(key)});
+            session.wait(gap);
+        }
+    };
+    burst("9876543210", 10ms);
+    session.press(Key::enter);
+    EXPECT_NE(stroked_text(NOTEPAD_TEXT).to_utf8().find("Vous avez tapé : 9 876 543 210"),
+              std::string::npos);
+
+    pupil.choose_digits_to_words();
+    for (const Milliseconds gap : {10ms, 30ms, 50ms}) {
+        burst(french(LONGEST), gap);
+        session.wait(TICK - gap);
+        EXPECT_EQ(pupil.slate(), french(LONGEST)) << gap.count() << " ms between the keys";
+        session.press(Key::enter);
+        EXPECT_EQ(translation(), grouped(LONGEST)) << gap.count() << " ms between the keys";
+    }
+}
+
 TEST_F(Entry, TheKeypadValidatesWhatThePupilChose) {
     const auto display_digits = [] { return count_pixels(KEYPAD_DISPLAY, Colour::black) > 0; };
     const auto shown = [] { return stroked_text(NOTEPAD_TEXT).to_utf8(); };

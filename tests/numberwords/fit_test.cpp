@@ -111,7 +111,7 @@ TEST_F(Fit, AFullSlateRefusesFurtherWords) {
     WordList words;
     while (fits_on_slate(words)) words.push_back({50, WordLink::et});
     words.pop_back();
-    write_inside(NOTEBOOK_SCREEN, [&] { draw_slate(words); });
+    write_inside(NOTEBOOK_SCREEN, [&] { draw_slate(lay_out_slate(words)); });
 }
 
 TEST_F(Fit, RemarksLeaveRoomForTheAdviceOnTheNotepad) {

@@ -145,6 +145,34 @@ TEST_F(Tolba, ALessonInWordsIsPlayedByTypingAndByMouse) {
     EXPECT_EQ(best_result().category, 2);
 }
 
+// The next pupil's name is asked over clean pages, as in Mirelune.
+TEST_F(Tolba, TheNextPupilsNameIsAskedWithoutTheLastMarkOrAnswer) {
+    for (const bool in_words : {false, true}) {
+        if (in_words) pupil.choose_digits_to_words();
+        ask(1, 1, 2);
+        pupil.start_exercise("Zoé");
+        if (in_words) {
+            pupil.answer_words(french(pupil.number_in_notebook()));
+        } else {
+            pupil.answer_digits(pupil.number_on_board());
+        }
+        enter();
+        ASSERT_SHOWS("Votre note :20 sur 20");
+        enter();
+        session.press(Key::escape);
+        ASSERT_SHOWS("Tapez votre nom :");
+        EXPECT_FALSE(shows("Votre note :")) << screen_text();
+        if (in_words) {
+            EXPECT_EQ(stroked_text(NOTEBOOK_TEXT), "");
+            EXPECT_EQ(pupil.slate(), "");
+        } else {
+            EXPECT_EQ(stroked_text(BOARD_TEXT), "");
+            EXPECT_FALSE(shows("Vous avez tapé"));
+        }
+        session.press(Key::escape);
+    }
+}
+
 TEST_F(Tolba, SpaceEndsATypedWordButPressesAKeyLitByTheArrows) {
     pupil.choose_digits_to_words();
     session.type("de ");

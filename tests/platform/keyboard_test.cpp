@@ -6,7 +6,7 @@ namespace brindolet::keyboard {
 namespace {
 
 void click_close_button() {
-    receive({.kind = host::Input::Kind::close});
+    receive({.kind = host::Input::Kind::close}, 0);
 }
 
 // A question asked while another one already ignores the close button must not, as it ends, let a

@@ -27,6 +27,93 @@ TEST_F(Input, TheQueueTakesOneKeyATickAndHoldsTwenty) {
     EXPECT_EQ(dequeue_event().type, EventType::nothing);
 }
 
+// As an entry that takes every key has it: a burst comes at the next tick, in the order of the
+// keys and the presses, and what finds no room waits for the next take.
+TEST_F(Input, ATickCanQueueEveryKeyThatWaitsInOrderWithThePresses) {
+    Session session([] {
+        const EveryKeyTaken every_key;
+        while (true) poll_pause();
+    });
+    const auto send_key = [&](char key) { session.send({.key = key_word(key)}); };
+    send_key('a');
+    send_key('b');
+    send_mouse(session, {10, 20}, LEFT_BUTTON);
+    send_key('c');
+    send_mouse(session, {10, 20}, 0);
+    send_mouse(session, {30, 40}, LEFT_BUTTON);
+    for (char key = 'd'; key <= 'z'; ++key) send_key(key);
+    session.wait(1s);
+
+    // A press is written as the tens of its x.
+    std::vector<std::uint16_t> times;
+    const auto take = [&] {
+        const Event event = dequeue_event();
+        times.push_back(event.time);
+        if (event.type == EventType::press) return static_cast<char>('0' + event.position.x / 10);
+        return event.type == EventType::key ? event.character() : '.';
+    };
+    std::string taken;
+    for (int i = 0; i < 20; ++i) taken += take();
+    EXPECT_EQ(taken, "ab1c3defghijklmnopqr") << "a queue of 20";
+    EXPECT_LE(times[19] - times[0], 2) << "a burst at a time, and a change of buttons a tick";
+    taken.clear();
+    for (int i = 0; i < 9; ++i) taken += take();
+    EXPECT_EQ(taken, "stuvwxyz.") << "what found no room comes with the next take";
+
+    // Between two ticks, a key is taken at once unless it comes after a press.
+    send_key('A');
+    send_mouse(session, {50, 20}, 0);
+    send_mouse(session, {50, 20}, LEFT_BUTTON);
+    send_key('B');
+    taken.clear();
+    times.clear();
+    for (int i = 0; i < 10'000 && taken.size() < 3; ++i) {
+        if (const char event = take(); event != '.') {
+            taken += event;
+        } else {
+            times.pop_back();
+        }
+    }
+    EXPECT_EQ(taken, "A5B");
+    EXPECT_LT(times[0], times[1]) << "the key before the tick of the press";
+}
+
+TEST_F(Input, AHeldKeyRepeatsAtMostOnceATickEvenWhileEveryKeyIsTaken) {
+    std::vector<std::uint16_t> times;
+    Session session([&] {
+        const EveryKeyTaken every_key;
+        while (true) {
+            const Event event = dequeue_event();
+            if (event.type == EventType::key) times.push_back(event.time);
+        }
+    });
+    session.send({.key = key_word('k')});
+    for (int i = 0; i < 30; ++i) {
+        session.wait(10ms);
+        session.send({.key = key_word('k'), .repeated = true});
+    }
+    session.wait(200ms);
+    ASSERT_GE(times.size(), 5U);
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_LT(times[i - 1], times[i]) << i;
+}
+
+TEST_F(Input, AKeyThatFindsTheKeyboardBufferFullIsLostWithABeep) {
+    Session session([] {
+        while (true) poll_pause();
+    });
+    constexpr int KEPT = 256;
+    constexpr int LOST = 10;
+    for (int i = 0; i < KEPT + LOST; ++i) session.send({.key = key_word('a' + i % 26)});
+    session.wait(100ms);
+    EXPECT_EQ(std::ssize(world().tones), LOST);
+    int taken = 0;
+    for (int second = 0; second < 20; ++second) {
+        session.wait(1s);
+        while (dequeue_event().type == EventType::key) ++taken;
+    }
+    EXPECT_EQ(taken, KEPT);
+}
+
 TEST_F(Input, EveryChangeToPressedButtonsIsAPressHoweverShort) {
     Session session([] {
         while (true) poll_pause();

@@ -35,14 +35,17 @@ int write_piece(int x, const Text& text, Colour colour) {
     return x + gfx::text_width(text);
 }
 
-void draw_question_line(const Question& question, const Text& typed, bool with_marker) {
+// While the pupil types, dots stand for what the blank still waits for; an answer given stands
+// alone.
+void draw_question_line(const Question& question, const Text& typed, Cursor cursor) {
     clear_question_line();
     const int blank_x = write_piece(0, question.before_blank(), Colour::blue);
     const int typed_end = write_piece(blank_x, typed, Colour::black);
-    const int unfilled = std::max(question.answer.blank_length() - typed.length(), 0);
+    const int unfilled =
+        cursor == Cursor::none ? 0 : std::max(question.answer.blank_length() - typed.length(), 0);
     write_piece(typed_end, Text::repeated(BLANK_MARK, unfilled) + question.after_blank(),
                 Colour::blue);
-    if (with_marker) {
+    if (cursor == Cursor::on_notebook) {
         const int left = LAYOUT.question_line.left + QUESTION_MARGIN;
         draw_marker({left + typed_end + MARKER_GAP, MARKER_Y});
     }
@@ -105,7 +108,7 @@ void draw_free_expression(const Text& line) {
 
 void draw_answer_line(const Question& question, const Text& typed, Cursor cursor) {
     const MouseHidden hidden;
-    draw_question_line(question, typed, cursor == Cursor::on_notebook);
+    draw_question_line(question, typed, cursor);
 
     Text in_blank = typed;
     if (cursor == Cursor::on_calculator) in_blank += DOT_MATRIX_CURSOR;

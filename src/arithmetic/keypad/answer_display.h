@@ -13,7 +13,8 @@ constexpr const char* LEFT_OUT = "...";
 // An empty line clears both.
 void draw_free_expression(const Text& line);
 
-// In each phase of the blink, one of the two lines shows its cursor.
+// In each phase of the blink, one of the two lines shows its cursor. There is none once the answer
+// is given, or fills the line.
 enum class Cursor { none, on_notebook, on_calculator };
 // The question with `typed` in its blank.
 void draw_answer_line(const Question& question, const Text& typed, Cursor cursor);

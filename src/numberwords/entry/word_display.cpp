@@ -17,12 +17,6 @@ constexpr int SLATE_OVERHANG = 9;  // for an "et" that ends a line
 // On the slate a link may hang into the margin, so that typing one never moves its word.
 enum class Links { need_room, may_hang };
 
-struct PlacedWord {
-    Text text;  // with what follows it, up to the next word
-    int value;
-    WordPlace place;
-};
-
 // Stops at the first word that finds no room.
 std::vector<PlacedWord> place_words(const WordList& words, const Text& ending,
                                     const WrapFrame& frame, Links links) {
@@ -42,11 +36,6 @@ std::vector<PlacedWord> place_words(const WordList& words, const Text& ending,
     return placed;
 }
 
-std::vector<PlacedWord> place_on_slate(const WordList& words) {
-    return place_words(words, {}, {.area = ANSWER_AREA, .line_height = gfx::text_height() - 1},
-                       Links::may_hang);
-}
-
 void draw_words(const std::vector<PlacedWord>& words, WordColours colours) {
     for (const PlacedWord& word : words) {
         const bool apart = colours == WordColours::classes_apart && word.value >= THOUSAND;
@@ -62,15 +51,20 @@ void draw_number_words(std::int64_t number, PixelRect area, int line, WordColour
     draw_words(place_words(words, FINAL_DOT, frame, Links::need_room), colours);
 }
 
-bool fits_on_slate(const WordList& words) {
-    return place_on_slate(words).size() == words.size();
+Slate lay_out_slate(const WordList& words) {
+    return {place_words(words, {}, {.area = ANSWER_AREA, .line_height = gfx::text_height() - 1},
+                        Links::may_hang)};
 }
 
-void draw_slate(const WordList& words) {
-    PixelRect slate = ANSWER_AREA;
-    slate.right += SLATE_OVERHANG;
-    fill_rect_solid(slate, Colour::black);
-    draw_words(place_on_slate(words), WordColours::plain);
+bool fits_on_slate(const WordList& words) {
+    return lay_out_slate(words).words.size() == words.size();
+}
+
+void draw_slate(const Slate& slate) {
+    PixelRect area = ANSWER_AREA;
+    area.right += SLATE_OVERHANG;
+    fill_rect_solid(area, Colour::black);
+    draw_words(slate.words, WordColours::plain);
 }
 
 }  // namespace brindolet::tolba

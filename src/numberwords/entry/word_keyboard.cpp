@@ -51,19 +51,39 @@ void light_keyboard_key(int key, bool lit) {
     recolour_key(rect, seed, lit ? lit_colour(key) : keyboard_key_colour(key));
 }
 
+// The words typed so far, laid out once each time they change, and drawn once no key waits.
+struct TypedWords {
+    WordList& words;
+    Slate slate;
+    bool drawn = true;
+
+    void change_to(WordList changed, Slate laid_out) {
+        words = std::move(changed);
+        slate = std::move(laid_out);
+        drawn = false;
+    }
+
+    void show() {
+        if (!std::exchange(drawn, true)) draw_slate(slate);
+    }
+};
+
 // A word that the slate refuses, or a link where none may stand, changes nothing.
-Written place_typed_word(WordList& words, int key) {
-    const std::optional<WordList> longer = add_keyboard_word(words, KEYBOARD_WORDS[key].label);
-    if (!longer || !fits_on_slate(*longer)) return Written::refused;
-    words = *longer;
-    draw_slate(words);
+Written place_typed_word(TypedWords& typed, int key) {
+    std::optional<WordList> longer = add_keyboard_word(typed.words, KEYBOARD_WORDS[key].label);
+    if (!longer) return Written::refused;
+    Slate slate = lay_out_slate(*longer);
+    if (slate.words.size() != longer->size()) return Written::refused;
+    typed.change_to(std::move(*longer), std::move(slate));
     return Written::written;
 }
 
 // The link after the word goes with it; the one before it stays.
-void erase_last_word(WordList& words) {
-    words.pop_back();
-    draw_slate(words);
+void erase_last_word(TypedWords& typed) {
+    WordList shorter = typed.words;
+    shorter.pop_back();
+    Slate slate = lay_out_slate(shorter);
+    typed.change_to(std::move(shorter), std::move(slate));
 }
 
 Text followed_by(Text letters, char letter) {
@@ -222,6 +242,7 @@ Typing type_on_word_keyboard(const Typing& before, char character) {
 }
 
 EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& first) {
+    TypedWords typed{words};
     Typing typing;  // what the last character left
     // Takes what typing left, with the key that is lit now, unless the letters go on with a word
     // that they spelt: that word is theirs even where the slate refused it.
@@ -233,11 +254,11 @@ EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& f
     };
     const KeyAnswer answer{
         .empty = [&] { return words.empty(); },
-        .write = [&](int key) { return place_typed_word(words, key); },
+        .write = [&](int key) { return place_typed_word(typed, key); },
         .erase =
             [&] {
                 if (words.empty()) return false;
-                erase_last_word(words);
+                erase_last_word(typed);
                 return true;
             },
         .accept = [&] { return !words.empty(); },
@@ -262,6 +283,7 @@ EntryEnd run_word_keyboard_entry(EntryMode mode, WordList& words, const Event& f
             return go_on(lit, ' ');
         },
         .drop_letters = [&] { return !std::exchange(typing, {}).prefix.empty(); },
+        .show = [&] { typed.show(); },
         .time_is_up = answer_time_is_up,
     };
     return run_key_entry(WORD_KEYBOARD, answer, mode, first);

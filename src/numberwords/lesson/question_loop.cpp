@@ -135,6 +135,8 @@ ExerciseEnd run_one_exercise() {
     const ExerciseOutcome outcome = run_question_loop();
     show_mark(outcome);
     rank_and_show_result();
+    // The next pupil starts on clean pages: neither this mark nor the last answer stays in view.
+    exercise_screen().clear_work_areas();
     return outcome.abandoned ? ExerciseEnd::abandoned : ExerciseEnd::completed;
 }
 

@@ -1,0 +1,21 @@
+# Keys typed faster than the screen is drawn, in the packaged trainers.
+
+LONGEST_NUMBER='neuf milliards neuf cent quatre-vingt-dix-neuf millions neuf cent quatre-vingt-dix-neuf mille neuf cent quatre-vingt-dix-neuf'
+
+# Each key comes within a tick of the one before, and none is lost.
+test_the_longest_number_typed_in_one_burst_reads_as_itself() {
+    install_package network_tolba tolba
+    set_desk_byte tolba/DEFAUT.KIB 260 2 # "Chiffres en lettres"
+    start_desktop
+    start tolba/tolba
+    reach_main_screen tolba/tolba
+    local delay
+    for delay in 30 10; do
+        xdotool type --delay $delay "$LONGEST_NUMBER"
+        xdotool key Return
+        wait_until shows_script "Votre nombre s'écrit :|Traduction impossible !"
+        shows_script '^9 999 999 999$' || fail "typed with $delay ms between the keys"
+    done
+    quit_trainer
+    expect_exit 0
+}
