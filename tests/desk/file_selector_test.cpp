@@ -217,6 +217,18 @@ TEST(SelectorKeys, TheNameSavedIsTheOneThatShowsWithTheTrainersExtension) {
         {true, {}, "CM1.$", "CM1.$", "CM1.%"},
         {true, {}, "CM2..", "CM2.", "CM2.%"},
         {true, {}, "ABCDEFGH.%", "ABCDEFGH.%", "ABCDEFGH.%"},
+        // Erasing the dot may not join more than eight characters, nor anything else go past them.
+        {false,
+         {Key::end, Key::left, Key::left, Key::left, Key::backspace},
+         "",
+         "DEFAUT.%",
+         "DEFAUT.%"},
+        {false,
+         {Key::home, Key::right, Key::right, Key::right, Key::right, Key::right, Key::right,
+          Key::del},
+         "",
+         "DEFAUT.%",
+         "DEFAUT.%"},
     };
     for (const auto make_format : {vask::make_desk_format, tolba::make_desk_format}) {
         const DeskFormat format = make_format();

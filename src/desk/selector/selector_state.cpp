@@ -56,6 +56,19 @@ bool edits_name_field(Key key) {
     }
 }
 
+// Erasing is refused where it would leave the name field without the room of an 8.3 name, as
+// erasing the dot between eight characters and three would.
+void erase(FileSelectorState& state, Key key) {
+    LineEdit& field = state.focused_field();
+    const LineEdit before = field;
+    if (key == Key::backspace) {
+        field.delete_before_caret();
+    } else {
+        field.delete_at_caret();
+    }
+    if (!state.in_directory_line && !fits_desk_name_field(field.text)) field = before;
+}
+
 std::optional<int> entry_of_name_field(const FileSelectorState& state) {
     const Text& name = state.name_field.text;
     // Names that differ only by case or by spaces cannot be told apart in any other way.
@@ -154,8 +167,8 @@ void apply_selector_key(FileSelectorState& state, KeyWord word) {
     const Key key = key_of(word);
     if (!state.in_directory_line && edits_name_field(key)) state.name_proposed = false;
     switch (key) {
-        case Key::backspace: field.delete_before_caret(); break;
-        case Key::del: field.delete_at_caret(); break;
+        case Key::backspace:
+        case Key::del: erase(state, key); break;
         case Key::insert: state.insert_mode = !state.insert_mode; break;
         case Key::home: field.move_caret(0); break;
         case Key::end: field.move_caret(field.text.length()); break;
