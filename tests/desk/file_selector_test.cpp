@@ -433,6 +433,31 @@ TEST(FileSelector, DeletesNothingAndAsksNothingOnARowThatIsNoFile) {
     }
 }
 
+// With every file listed, only the trainer's desks can be deleted: not the desk list, a font, nor
+// the other trainer's desk.
+TEST(FileSelector, DeletesNothingAndAsksNothingOnAFileThatIsNoDesk) {
+    for (const char* file : {"burvask.bur", "0CM2.KIB", "8x14.BIT"}) {
+        in_own_process([file] {
+            start_desk();
+            if (!exists(in_folder(file))) write_file(in_folder(file), {});
+            Call<bool> remove = selector(SelectorMode::remove);
+            remove.press(Key::page_up);
+            for (int i = 0; i < 3; ++i) remove.press(Key::backspace);
+            remove.type("*\r");
+            remove.click(*find_text(file));
+            ASSERT_SHOWS(Text("Sélection : ") + file);
+            remove.press(Key::enter);
+            remove.wait(1s);  // a click at once on the same place would end a double click
+            remove.click(*find_text("CONFIRMER"));
+            EXPECT_FALSE(shows("Confirmez-vous")) << screen_text();
+            EXPECT_SHOWS("<SUPPRESSION>");
+            remove.press(Key::escape);
+            EXPECT_EQ(remove.answer(), false);
+            EXPECT_TRUE(exists(in_folder(file))) << file;
+        });
+    }
+}
+
 TEST(FileSelector, ShowsTheDirectoryItListsAndReadsItBack) {
     start_desk();
     write_desk("classe de madame Dupont/CM2.ZEP");

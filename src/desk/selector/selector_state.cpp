@@ -206,10 +206,16 @@ bool apply_selector_enter(FileSelectorState& state) {
 
 bool can_confirm(const FileSelectorState& state) {
     if (remove_spaces(state.name_field.text).empty()) return false;
+    if (state.mode != SelectorMode::remove) return true;
     // To delete, a name that was not typed stands for the selected entry, which must be a file: the
     // new-name line and a directory stand for none, whatever name the field shows.
     const bool file_selected = state.entries[state.selected].kind == SelectorEntry::Kind::file;
-    return state.mode != SelectorMode::remove || !state.name_proposed || file_selected;
+    if (state.name_proposed && !file_selected) return false;
+    // Whatever the mask lists, only the trainer's desks are deleted: not its desk list, its fonts
+    // or pictures, nor the other trainer's desks.
+    const Text name = chosen_name(state);
+    return !name.contains(".") ||
+           equal_ignoring_case(split_file_name(name).extension, state.extension);
 }
 
 Text chosen_name(const FileSelectorState& state) {
