@@ -433,18 +433,26 @@ TEST(FileSelector, DeletesNothingAndAsksNothingOnARowThatIsNoFile) {
     }
 }
 
-// With every file listed, only the trainer's desks can be deleted: not the desk list, a font, nor
-// the other trainer's desk.
+// With every file listed, only the trainer's desks can be deleted, chosen or typed: not the desk
+// list, the other trainer's desk, a program or a font.
 TEST(FileSelector, DeletesNothingAndAsksNothingOnAFileThatIsNoDesk) {
-    for (const char* file : {"burvask.bur", "0CM2.KIB", "8x14.BIT"}) {
-        in_own_process([file] {
+    const struct {
+        const char* file;
+        bool typed;
+    } cases[] = {{"burvask.bur", false}, {"0CM2.KIB", false}, {"savu", true}, {"8x14.BIT", false}};
+    for (const auto& [file, typed] : cases) {
+        in_own_process([file, typed] {
             start_desk();
             if (!exists(in_folder(file))) write_file(in_folder(file), {});
             Call<bool> remove = selector(SelectorMode::remove);
             remove.press(Key::page_up);
             for (int i = 0; i < 3; ++i) remove.press(Key::backspace);
             remove.type("*\r");
-            remove.click(*find_text(file));
+            if (typed) {
+                remove.type(file);
+            } else {
+                remove.click(*find_text(file));
+            }
             ASSERT_SHOWS(Text("Sélection : ") + file);
             remove.press(Key::enter);
             remove.wait(1s);  // a click at once on the same place would end a double click

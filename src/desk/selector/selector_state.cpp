@@ -211,10 +211,10 @@ bool can_confirm(const FileSelectorState& state) {
     // new-name line and a directory stand for none, whatever name the field shows.
     const bool file_selected = state.entries[state.selected].kind == SelectorEntry::Kind::file;
     if (state.name_proposed && !file_selected) return false;
-    // Whatever the mask lists, only the trainer's desks are deleted: not its desk list, its fonts
-    // or pictures, nor the other trainer's desks.
+    // Whatever the mask lists or the field names, only the trainer's desks are deleted: not its
+    // desk list, its fonts or pictures, a program, nor the other trainer's desks.
     const Text name = chosen_name(state);
-    return !name.contains(".") ||
+    return name.contains(".") &&
            equal_ignoring_case(split_file_name(name).extension, state.extension);
 }
 
