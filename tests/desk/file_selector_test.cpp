@@ -466,6 +466,29 @@ TEST(FileSelector, DeletesNothingAndAsksNothingOnAFileThatIsNoDesk) {
     }
 }
 
+// On a directory's row, CONFIRMER enters it as Enter does, rather than open or save a desk named
+// after no file.
+TEST(FileSelector, ConfirmerEntersADirectoryAsEnterDoes) {
+    for (const auto mode : {SelectorMode::open, SelectorMode::save}) {
+        in_own_process([mode] {
+            start_desk();
+            write_desk("DEFAUT.ZEP");
+            write_desk("CLASSE/CM2.ZEP");
+            Call<bool> call = selector(mode);
+            call.press(Key::up);
+            ASSERT_SHOWS("Sélection : SANS_NOM.ZEP");
+            call.click(*find_text("CONFIRMER"));
+            EXPECT_FALSE(shows("Erreur de lecture !")) << screen_text();
+            EXPECT_FALSE(shows("Voulez-vous recopier")) << screen_text();
+            EXPECT_SHOWS("/CLASSE/*.zep");
+            EXPECT_SHOWS("Sélection : CM2.ZEP");
+            call.press(Key::escape);
+            EXPECT_EQ(call.answer(), false);
+            EXPECT_FALSE(exists(in_folder("SANS_NOM.ZEP")));
+        });
+    }
+}
+
 TEST(FileSelector, ShowsTheDirectoryItListsAndReadsItBack) {
     start_desk();
     write_desk("classe de madame Dupont/CM2.ZEP");
