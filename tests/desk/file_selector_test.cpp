@@ -217,6 +217,18 @@ TEST(SelectorKeys, TheNameSavedIsTheOneThatShowsWithTheTrainersExtension) {
         {true, {}, "CM1.$", "CM1.$", "CM1.%"},
         {true, {}, "CM2..", "CM2.", "CM2.%"},
         {true, {}, "ABCDEFGH.%", "ABCDEFGH.%", "ABCDEFGH.%"},
+        // Erasing the dot may not join more than eight characters, nor anything else go past them.
+        {false,
+         {Key::end, Key::left, Key::left, Key::left, Key::backspace},
+         "",
+         "DEFAUT.%",
+         "DEFAUT.%"},
+        {false,
+         {Key::home, Key::right, Key::right, Key::right, Key::right, Key::right, Key::right,
+          Key::del},
+         "",
+         "DEFAUT.%",
+         "DEFAUT.%"},
     };
     for (const auto make_format : {vask::make_desk_format, tolba::make_desk_format}) {
         const DeskFormat format = make_format();
@@ -417,6 +429,62 @@ TEST(FileSelector, DeletesNothingAndAsksNothingOnARowThatIsNoFile) {
             remove.press(Key::escape);
             EXPECT_EQ(remove.answer(), false);
             EXPECT_TRUE(exists(in_folder("DEFAUT.ZEP")));
+        });
+    }
+}
+
+// With every file listed, only the trainer's desks can be deleted, chosen or typed: not the desk
+// list, the other trainer's desk, a program or a font.
+TEST(FileSelector, DeletesNothingAndAsksNothingOnAFileThatIsNoDesk) {
+    const struct {
+        const char* file;
+        bool typed;
+    } cases[] = {{"burvask.bur", false}, {"0CM2.KIB", false}, {"savu", true}, {"8x14.BIT", false}};
+    for (const auto& [file, typed] : cases) {
+        in_own_process([file, typed] {
+            start_desk();
+            if (!exists(in_folder(file))) write_file(in_folder(file), {});
+            Call<bool> remove = selector(SelectorMode::remove);
+            remove.press(Key::page_up);
+            for (int i = 0; i < 3; ++i) remove.press(Key::backspace);
+            remove.type("*\r");
+            if (typed) {
+                remove.type(file);
+            } else {
+                remove.click(*find_text(file));
+            }
+            ASSERT_SHOWS(Text("Sélection : ") + file);
+            remove.press(Key::enter);
+            remove.wait(1s);  // a click at once on the same place would end a double click
+            remove.click(*find_text("CONFIRMER"));
+            EXPECT_FALSE(shows("Confirmez-vous")) << screen_text();
+            EXPECT_SHOWS("<SUPPRESSION>");
+            remove.press(Key::escape);
+            EXPECT_EQ(remove.answer(), false);
+            EXPECT_TRUE(exists(in_folder(file))) << file;
+        });
+    }
+}
+
+// On a directory's row, CONFIRMER enters it as Enter does, rather than open or save a desk named
+// after no file.
+TEST(FileSelector, ConfirmerEntersADirectoryAsEnterDoes) {
+    for (const auto mode : {SelectorMode::open, SelectorMode::save}) {
+        in_own_process([mode] {
+            start_desk();
+            write_desk("DEFAUT.ZEP");
+            write_desk("CLASSE/CM2.ZEP");
+            Call<bool> call = selector(mode);
+            call.press(Key::up);
+            ASSERT_SHOWS("Sélection : SANS_NOM.ZEP");
+            call.click(*find_text("CONFIRMER"));
+            EXPECT_FALSE(shows("Erreur de lecture !")) << screen_text();
+            EXPECT_FALSE(shows("Voulez-vous recopier")) << screen_text();
+            EXPECT_SHOWS("/CLASSE/*.zep");
+            EXPECT_SHOWS("Sélection : CM2.ZEP");
+            call.press(Key::escape);
+            EXPECT_EQ(call.answer(), false);
+            EXPECT_FALSE(exists(in_folder("SANS_NOM.ZEP")));
         });
     }
 }

@@ -103,10 +103,12 @@ void press_list(Selector& selector, const Event& event) {
     }
 }
 
-// CONFIRMER does nothing where Enter would not confirm either.
-Ending button_pressed(const Selector& selector, const Event& event) {
+// CONFIRMER does what Enter does: it enters a directory, and confirms only where Enter would.
+Ending button_pressed(Selector& selector, const Event& event) {
     const Ending button = selector.layout.buttons.button_pressed(event);
-    if (button == ConfirmResult::confirm && !can_confirm(selector.state)) return std::nullopt;
+    if (button == ConfirmResult::confirm && !apply_selector_enter(selector.state)) {
+        return std::nullopt;
+    }
     return button;
 }
 

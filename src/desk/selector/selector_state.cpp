@@ -56,6 +56,19 @@ bool edits_name_field(Key key) {
     }
 }
 
+// Erasing is refused where it would leave the name field without the room of an 8.3 name, as
+// erasing the dot between eight characters and three would.
+void erase(FileSelectorState& state, Key key) {
+    LineEdit& field = state.focused_field();
+    const LineEdit before = field;
+    if (key == Key::backspace) {
+        field.delete_before_caret();
+    } else {
+        field.delete_at_caret();
+    }
+    if (!state.in_directory_line && !fits_desk_name_field(field.text)) field = before;
+}
+
 std::optional<int> entry_of_name_field(const FileSelectorState& state) {
     const Text& name = state.name_field.text;
     // Names that differ only by case or by spaces cannot be told apart in any other way.
@@ -154,8 +167,8 @@ void apply_selector_key(FileSelectorState& state, KeyWord word) {
     const Key key = key_of(word);
     if (!state.in_directory_line && edits_name_field(key)) state.name_proposed = false;
     switch (key) {
-        case Key::backspace: field.delete_before_caret(); break;
-        case Key::del: field.delete_at_caret(); break;
+        case Key::backspace:
+        case Key::del: erase(state, key); break;
         case Key::insert: state.insert_mode = !state.insert_mode; break;
         case Key::home: field.move_caret(0); break;
         case Key::end: field.move_caret(field.text.length()); break;
@@ -193,10 +206,16 @@ bool apply_selector_enter(FileSelectorState& state) {
 
 bool can_confirm(const FileSelectorState& state) {
     if (remove_spaces(state.name_field.text).empty()) return false;
+    if (state.mode != SelectorMode::remove) return true;
     // To delete, a name that was not typed stands for the selected entry, which must be a file: the
     // new-name line and a directory stand for none, whatever name the field shows.
     const bool file_selected = state.entries[state.selected].kind == SelectorEntry::Kind::file;
-    return state.mode != SelectorMode::remove || !state.name_proposed || file_selected;
+    if (state.name_proposed && !file_selected) return false;
+    // Whatever the mask lists or the field names, only the trainer's desks are deleted: not its
+    // desk list, its fonts or pictures, a program, nor the other trainer's desks.
+    const Text name = chosen_name(state);
+    return name.contains(".") &&
+           equal_ignoring_case(split_file_name(name).extension, state.extension);
 }
 
 Text chosen_name(const FileSelectorState& state) {

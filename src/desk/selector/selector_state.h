@@ -60,7 +60,7 @@ void apply_selector_key(FileSelectorState& state, KeyWord word);
 bool apply_selector_enter(FileSelectorState& state);
 
 // Whether Enter and CONFIRMER act on the name field: never while it is empty, nor to delete a
-// name that was not typed while no file is selected.
+// name that was not typed while no file is selected, or a name without the trainer's extension.
 bool can_confirm(const FileSelectorState& state);
 // The listed file that the name field stands for, or else the field's text without its spaces. A
 // desk is always saved with the trainer's extension.
