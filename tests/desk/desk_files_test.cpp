@@ -139,6 +139,38 @@ TEST(StartUp, ADeskThatCannotBeLoadedIsOnlyCalledMissingWhenItIs) {
     permissions(program_folder(), std::filesystem::perms::owner_all);
 }
 
+// The class desk is there but this station's account may not read it: the station runs on the
+// built-in desk, and its save on leaving keeps its results beside the built-in desk without
+// naming that desk in the list in the class desk's place.
+TEST(StartUp, AStationThatCannotReadTheClassDeskLeavesTheListNamingIt) {
+    for (const int stations : {1, SHARED}) {
+        reset_program_folder();
+        in_own_process([stations] {
+            start_desk(vask::make_desk_format(), stations);
+            write_desk("CLASSE.ZEP", ranked_results(2));
+            permissions(in_folder("CLASSE.ZEP"), std::filesystem::perms::none);
+            write_file(in_folder("burvask.bur"), encode_desk_list_file("CLASSE.ZEP"));
+            permissions(in_folder("burvask.bur"), std::filesystem::perms(0666));
+            permissions(program_folder(), std::filesystem::perms::all);
+            become_unprivileged_user();
+            Call<bool> lesson([] {
+                load_start_up_desk();
+                add_result(make_result("Léa", 15));
+                return ask_save_modified_desk();
+            });
+            ASSERT_SHOWS("Bureau illisible ! Chargement du résident.");
+            lesson.press(Key::enter);
+            while (!lesson.ended()) answer_yes(lesson);
+            EXPECT_EQ(lesson.answer(), true) << stations;
+            EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CLASSE.ZEP")
+                << stations;
+            EXPECT_EQ(names_in_file("DEFAUT.RZE"), Names{"Léa"}) << stations;
+            EXPECT_EQ(names_in_file("CLASSE.RZE"), (Names{"E1", "E2"})) << stations;
+        });
+    }
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+}
+
 TEST(StartUp, ANetworkEditionEndsWithoutItsListFile) {
     start_desk(tolba::make_desk_format(), SHARED);
     Session session(load_start_up_desk);
