@@ -367,6 +367,43 @@ TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoDeskWithoutItsResults) 
     }
 }
 
+// Killed before each write, sync or rename in turn of a save in place, until one runs to its end;
+// after each kill the next save runs whole. What a kill left aside goes with that save.
+TEST(DeskFiles, ASaveInPlaceCutOffAtAnyStepLosesNothingAndTheNextSaveLeavesNoCopy) {
+    for (const int stations : {1, SHARED}) {
+        reset_program_folder();
+        in_own_process([stations] {
+            start_with_class_desk(stations);
+            add_result(make_result("Léa", 20));
+            const auto save = [](const std::function<void()>& before_step) {
+                const pid_t saver = fork();
+                if (saver == 0) {
+                    before_disk_step = before_step;
+                    _exit(save_in_place() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
+                }
+                int status = 0;
+                waitpid(saver, &status, 0);
+                return status;
+            };
+            int step = 1;
+            for (bool cut_off = true; cut_off; ++step) {
+                cut_off = WIFSIGNALED(save([step, steps = 0]() mutable {
+                    if (++steps == step) raise(SIGKILL);
+                }));
+                EXPECT_TRUE(decode_desk_file(read_file(in_folder("CM2.ZEP")), desk_format()))
+                    << "step " << step;
+                const Names names = names_in_file("CM2.RZE");
+                EXPECT_TRUE(names == (Names{"Léa", "E1", "E2"}) || names == (Names{"E1", "E2"}))
+                    << "step " << step;
+                EXPECT_EQ(save({}), 0) << "step " << step;
+                EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"Léa", "E1", "E2"})) << "step " << step;
+                EXPECT_EQ(copies_in_folder(), std::vector<std::string>{}) << "step " << step;
+            }
+            EXPECT_GT(step, 4);
+        });
+    }
+}
+
 // Killed after the results of a new name and before its desk, at each step in turn; then another
 // desk is saved under that name beside other stations.
 TEST(SharedDesk, ResultsThatANewNameLeftWithoutItsDeskAreReplacedByTheNextSaveUnderIt) {
