@@ -18,6 +18,9 @@ struct Desk {
     ResultsList results;
     // The desk's results file could not be read, so it may hold results that `results` lacks.
     bool results_unread = false;
+    // The built-in desk runs in the place of the one that the desk list file names, which is there
+    // but could not be read: a save on leaving keeps the list naming that one.
+    bool stands_in = false;
 };
 
 // Starts with the built-in desk of a trainer, in the program directory. Reads no file.

@@ -93,7 +93,7 @@ Text save_question() {
 
 bool save_modified_desk() {
     set_mouse_shape(PointerShape::hourglass);
-    const bool saved = write_desk_list_file() &&
+    const bool saved = (desk().stands_in || write_desk_list_file()) &&
                        save_desk_file(desk().home_dir, desk().name) == SaveOutcome::saved;
     set_mouse_shape(PointerShape::arrow);
     if (!saved) {
@@ -126,9 +126,9 @@ void load_start_up_desk() {
     set_mouse_shape(PointerShape::arrow);
     if (loading.held_file) end_for_want_of(*loading.held_file, HELD);
     if (!loading.loaded) {
-        message_box(desk_file_exists(program().program_dir, *list.name)
-                        ? "Bureau illisible ! Chargement du résident."
-                        : "Bureau absent ! Chargement du résident.");
+        desk().stands_in = desk_file_exists(program().program_dir, *list.name);
+        message_box(desk().stands_in ? "Bureau illisible ! Chargement du résident."
+                                     : "Bureau absent ! Chargement du résident.");
         if (!load_desk_results()) {
             end_for_want_of(results_file_name(desk().name, desk_format()), HELD);
         }
@@ -147,6 +147,7 @@ bool run_desk_file_selector(SelectorMode mode) {
         mode == SelectorMode::open ? open_chosen_desk(*name) : save_chosen_desk(*name);
     if (done) {
         update_results_menu();
+        desk().stands_in = false;
         write_desk_list_file();
     } else if (mode == SelectorMode::open) {
         desk().mask = former_mask;

@@ -139,6 +139,38 @@ TEST(StartUp, ADeskThatCannotBeLoadedIsOnlyCalledMissingWhenItIs) {
     permissions(program_folder(), std::filesystem::perms::owner_all);
 }
 
+// The class desk is there but this station's account may not read it: the station runs on the
+// built-in desk, and its save on leaving keeps its results beside the built-in desk without
+// naming that desk in the list in the class desk's place.
+TEST(StartUp, AStationThatCannotReadTheClassDeskLeavesTheListNamingIt) {
+    for (const int stations : {1, SHARED}) {
+        reset_program_folder();
+        in_own_process([stations] {
+            start_desk(vask::make_desk_format(), stations);
+            write_desk("CLASSE.ZEP", ranked_results(2));
+            permissions(in_folder("CLASSE.ZEP"), std::filesystem::perms::none);
+            write_file(in_folder("burvask.bur"), encode_desk_list_file("CLASSE.ZEP"));
+            permissions(in_folder("burvask.bur"), std::filesystem::perms(0666));
+            permissions(program_folder(), std::filesystem::perms::all);
+            become_unprivileged_user();
+            Call<bool> lesson([] {
+                load_start_up_desk();
+                add_result(make_result("Léa", 15));
+                return ask_save_modified_desk();
+            });
+            ASSERT_SHOWS("Bureau illisible ! Chargement du résident.");
+            lesson.press(Key::enter);
+            while (!lesson.ended()) answer_yes(lesson);
+            EXPECT_EQ(lesson.answer(), true) << stations;
+            EXPECT_EQ(decode_desk_list_file(read_file(in_folder("burvask.bur"))), "CLASSE.ZEP")
+                << stations;
+            EXPECT_EQ(names_in_file("DEFAUT.RZE"), Names{"Léa"}) << stations;
+            EXPECT_EQ(names_in_file("CLASSE.RZE"), (Names{"E1", "E2"})) << stations;
+        });
+    }
+    permissions(program_folder(), std::filesystem::perms::owner_all);
+}
+
 TEST(StartUp, ANetworkEditionEndsWithoutItsListFile) {
     start_desk(tolba::make_desk_format(), SHARED);
     Session session(load_start_up_desk);
@@ -331,6 +363,43 @@ TEST(DeskFiles, ASaveUnderANewNameCutOffAtAnyStepLeavesNoDeskWithoutItsResults) 
             }
             EXPECT_GT(step, 8);
             EXPECT_EQ(copies_in_folder(), std::vector<std::string>{});
+        });
+    }
+}
+
+// Killed before each write, sync or rename in turn of a save in place, until one runs to its end;
+// after each kill the next save runs whole. What a kill left aside goes with that save.
+TEST(DeskFiles, ASaveInPlaceCutOffAtAnyStepLosesNothingAndTheNextSaveLeavesNoCopy) {
+    for (const int stations : {1, SHARED}) {
+        reset_program_folder();
+        in_own_process([stations] {
+            start_with_class_desk(stations);
+            add_result(make_result("Léa", 20));
+            const auto save = [](const std::function<void()>& before_step) {
+                const pid_t saver = fork();
+                if (saver == 0) {
+                    before_disk_step = before_step;
+                    _exit(save_in_place() == SaveOutcome::saved ? EXIT_SUCCESS : EXIT_FAILURE);
+                }
+                int status = 0;
+                waitpid(saver, &status, 0);
+                return status;
+            };
+            int step = 1;
+            for (bool cut_off = true; cut_off; ++step) {
+                cut_off = WIFSIGNALED(save([step, steps = 0]() mutable {
+                    if (++steps == step) raise(SIGKILL);
+                }));
+                EXPECT_TRUE(decode_desk_file(read_file(in_folder("CM2.ZEP")), desk_format()))
+                    << "step " << step;
+                const Names names = names_in_file("CM2.RZE");
+                EXPECT_TRUE(names == (Names{"Léa", "E1", "E2"}) || names == (Names{"E1", "E2"}))
+                    << "step " << step;
+                EXPECT_EQ(save({}), 0) << "step " << step;
+                EXPECT_EQ(names_in_file("CM2.RZE"), (Names{"Léa", "E1", "E2"})) << "step " << step;
+                EXPECT_EQ(copies_in_folder(), std::vector<std::string>{}) << "step " << step;
+            }
+            EXPECT_GT(step, 4);
         });
     }
 }

@@ -283,6 +283,43 @@ test_a_station_that_does_not_wait_for_a_held_file_at_start_ends_and_keeps_the_cl
     done
 }
 
+# The class desk CM1 is there, but a pupil's account may not read it: that station runs on the
+# built-in desk and keeps its results beside it, and the list of desks still names CM1.
+test_a_station_that_cannot_read_the_class_desk_leaves_the_list_naming_it() {
+    save_a_lesson_in_a_class_folder
+    start classe/vask 2
+    reach_main_screen classe/vask
+    xdotool key ctrl+w
+    wait_until shows 'Sélection : DEFAUT.ZEP'
+    xdotool key --repeat 10 BackSpace
+    xdotool type CM1
+    xdotool key Return
+    answer_yes 'Voulez-vous recopier DEFAUT.ZEP dans CM1.ZEP \(O/N\) \?'
+    wait_until not shows 'Voulez-vous recopier'
+    quit_trainer
+    expect_exit 0
+    chmod 777 classe
+    chmod a+rw classe/*
+    chmod 600 classe/CM1.ZEP
+
+    start_as_pupil classe/vask 2
+    wait_until is_running classe/vask
+    wait_until shows_picture
+    xdotool key Return
+    wait_until shows 'Bureau illisible ! Chargement du résident.'
+    xdotool key Return
+    wait_until shows Utilitaires
+    begin_lesson ctrl+d Hugo
+    answer_questions solve_product 20
+    wait_until shows_script 'sur 20'
+    leave_lesson
+    save_and_quit_trainer
+    expect_exit 0
+    expect_equal "$(tr -d '\0' <classe/burvask.bur)" CM1.ZEP
+    expect_equal "$(results_in classe/CM1.RZE)" 'Anna 20'
+    expect_equal "$(results_in classe/DEFAUT.RZE)" $'Anna 20\nHugo 20'
+}
+
 # A pupil's account copies its desk over CM1, whose results file it may write, but not its desk file.
 test_a_copy_over_a_desk_file_that_cannot_be_written_keeps_the_results_file_as_it_was() {
     save_a_lesson_in_a_class_folder
