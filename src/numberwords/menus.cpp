@@ -37,7 +37,7 @@ Menu level_menu() {
              {"De 1O OOO à 99 999", "Interroge sur les nombres à 5 chiffres."},
              {"De 1OO OOO à 999 999", "Interroge sur les nombres à 6 chiffres."},
              {"De 1 OOO OOO à 9 999 999", "Interroge sur les nombres à 7 chiffres."},
-             {"De 1O OOO OOO à 99 999 999", "Interroge sur les nombres à 8 chiffres."},
+             {"De 1O OOO OOO à 99 999 999 ", "Interroge sur les nombres à 8 chiffres."},
              {"De 1OO OOO OOO à 999 999 999", "Interroge sur les nombres à 9 chiffres."},
              {"De 1 OOO OOO OOO à 9 999 999 999", "Interroge sur les nombres à 10 chiffres."}},
             CheckMarks{.on_toggle = toggle_level}};
