@@ -119,22 +119,29 @@ TEST_F(Frame, ADeskWithNoQuestionStartsNoLessonInEitherTrainer) {
     }
 }
 
-TEST_F(Frame, TheResultsHelpLineNamesTheRightButtonAlikeInEitherTrainer) {
+// Plays each trainer's main screen, in both builds of Tressalie, with the help line on.
+void in_each_trainer_with_help(void (*play)(Session&)) {
     for (const auto make :
          {vask::make_trainer, tolba::make_trainer, tolba::make_single_station_trainer}) {
-        in_own_process([make] {
+        in_own_process([make, play] {
             Session session([make] { run_trainer(make()); });
             session.press(Key::enter);
             program_hooks().status_line_on = [] { return true; };
-            desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
-            update_results_menu();
-            session.press_ctrl('G');
-            const Text help = row_text(SCREEN_ROWS);
-            EXPECT_TRUE(help.contains(
-                "Pour refermer : [Echap], cliquez à l'extérieur ou avec le bouton droit."))
-                << help;
+            play(session);
         });
     }
+}
+
+TEST_F(Frame, TheResultsHelpLineNamesTheRightButtonAlikeInEitherTrainer) {
+    in_each_trainer_with_help([](Session& session) {
+        desk().results.stored.push_back({.name = "Zoé", .place = 1, .mark = 12});
+        update_results_menu();
+        session.press_ctrl('G');
+        const Text help = row_text(SCREEN_ROWS);
+        EXPECT_TRUE(help.contains(
+            "Pour refermer : [Echap], cliquez à l'extérieur ou avec le bouton droit."))
+            << help;
+    });
 }
 
 // Every help line of the menu bar, as the arrows walk the items: the help line is the last row.
@@ -176,26 +183,20 @@ TEST_F(Frame, TheMenusHelpLinesSayWhatTheirItemsDo) {
 
 // Enter answers the question's NON, so the help line says what each answer does while it shows.
 TEST_F(Frame, TheCopyQuestionsHelpLineSaysWhatItsAnswersDo) {
-    for (const auto make :
-         {vask::make_trainer, tolba::make_trainer, tolba::make_single_station_trainer}) {
-        in_own_process([make] {
-            Session session([make] { run_trainer(make()); });
-            session.press(Key::enter);
-            program_hooks().status_line_on = [] { return true; };
-            session.press_ctrl('W');
-            ASSERT_TRUE(session.wait_for("Sélection : "));
-            for (int i = 0; i < MAX_FILE_NAME; ++i) session.press(Key::backspace);
-            session.type("CM1\r");
-            ASSERT_SHOWS("Voulez-vous recopier");
-            EXPECT_EQ(remove_spaces(row_text(SCREEN_ROWS)),
-                      remove_spaces("OUI recopie le bureau ouvert dans ce fichier ; NON ne "
-                                    "sauvegarde rien."));
-            session.press(Key::enter);
-            EXPECT_EQ(remove_spaces(row_text(SCREEN_ROWS)), remove_spaces(MAIN_HELP));
-            EXPECT_FALSE(shows("CM1")) << screen_text();
-            EXPECT_FALSE(exists(program_folder() / ("CM1." + desk_format().extension).to_utf8()));
-        });
-    }
+    in_each_trainer_with_help([](Session& session) {
+        session.press_ctrl('W');
+        ASSERT_TRUE(session.wait_for("Sélection : "));
+        for (int i = 0; i < MAX_FILE_NAME; ++i) session.press(Key::backspace);
+        session.type("CM1\r");
+        ASSERT_SHOWS("Voulez-vous recopier");
+        EXPECT_EQ(remove_spaces(row_text(SCREEN_ROWS)),
+                  remove_spaces("OUI recopie le bureau ouvert dans ce fichier ; NON ne "
+                                "sauvegarde rien."));
+        session.press(Key::enter);
+        EXPECT_EQ(remove_spaces(row_text(SCREEN_ROWS)), remove_spaces(MAIN_HELP));
+        EXPECT_FALSE(shows("CM1")) << screen_text();
+        EXPECT_FALSE(exists(program_folder() / ("CM1." + desk_format().extension).to_utf8()));
+    });
 }
 
 TEST_F(Frame, AShortcutOfAnItemThatIsOffKeepsNoKeyFromTheNext) {
