@@ -1,5 +1,6 @@
 #include "toolkit/event_queue.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <utility>
@@ -54,16 +55,23 @@ void queue_keys_before(std::uint64_t button_change, int& keys_left) {
     }
 }
 
-// The keys typed before the press that shows at this tick come before it, the keys typed after it
-// come after it, and those typed after a later change of the buttons wait for that change.
+// The keys typed before the press that shows at this tick come before it, however many they are:
+// the press does not overtake them. The keys typed after it come after it, and those typed after a
+// later change of the buttons wait for that change.
 void on_timer_tick() {
     ++queue.ticks;
     // A close request reads as Esc, again and again, and one a tick is enough to give way.
-    const bool one_key = !queue.every_key || keyboard::close_requested();
+    const bool close_requested = keyboard::close_requested();
+    const bool one_key = !queue.every_key || close_requested;
     int keys_left = one_key ? 1 : static_cast<int>(QUEUE_SIZE);
     const std::uint64_t next_change = mouse_driver::next_button_change();
     if (queue.poll_mouse) {
-        if (next_change > 0) queue_keys_before(next_change - 1, keys_left);
+        if (next_change > 0) {
+            int keys_before = close_requested ? keys_left : static_cast<int>(QUEUE_SIZE);
+            const int room = keys_before;
+            queue_keys_before(next_change - 1, keys_before);
+            keys_left = std::max(0, keys_left - (room - keys_before));
+        }
         sample_mouse();
     }
     queue_keys_before(next_change, keys_left);

@@ -19,3 +19,21 @@ test_the_longest_number_typed_in_one_burst_reads_as_itself() {
     quit_trainer
     expect_exit 0
 }
+
+# A click in a burst comes after the keys typed before it, even while the first key still opens the
+# calculator and the others wait.
+test_a_click_in_a_burst_comes_after_the_keys_before_it() {
+    install_package network_vask vask
+    start_desktop
+    start vask/vask
+    reach_main_screen vask/vask
+    local plus_key=(97 236)
+    xdotool type --delay 10 1234
+    xdotool mousemove "${plus_key[@]}" click 1
+    xdotool type --delay 10 '5='
+    wait_until question_is 100,90,600,130 '='
+    question_is 100,90,600,130 '^1234\+5=1239$' || fail "the click overtook the keys before it"
+    park_mouse
+    quit_trainer
+    expect_exit 0
+}
