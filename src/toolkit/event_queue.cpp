@@ -19,7 +19,8 @@ constexpr int DOUBLE_CLICK_REACH = 4;  // pixels in each direction
 struct EventQueue {
     bool poll_mouse = false;
     bool keyboard_claimed = false;
-    bool every_key = false;  // a tick takes all the keys that wait, and not only one
+    bool every_key = false;    // a tick takes all the keys that wait, and not only one
+    bool press_waits = false;  // for room in the queue, holding the buttons as they show
     int last_buttons = 0;
     std::uint16_t ticks = 0;
     std::deque<Event> slots;
@@ -72,6 +73,12 @@ void on_timer_tick() {
             queue_keys_before(next_change - 1, keys_before);
             keys_left = std::max(0, keys_left - (room - keys_before));
         }
+        // A press that finds no room waits for a later tick, as a key does, and the keys typed
+        // after it wait behind it.
+        queue.press_waits =
+            queue.slots.size() >= QUEUE_SIZE && mouse_driver::read().buttons != queue.last_buttons;
+        mouse_driver::hold_buttons(queue.press_waits);
+        if (queue.press_waits) return;
         sample_mouse();
     }
     queue_keys_before(next_change, keys_left);
@@ -81,8 +88,11 @@ void on_timer_tick() {
 // A held key still repeats at most once a tick.
 void take_keys_between_ticks() {
     if (!queue.every_key || queue.keyboard_claimed || keyboard::close_requested()) return;
+    const std::uint64_t next_change = mouse_driver::next_button_change();
+    const std::uint64_t last_key_change =
+        queue.press_waits && next_change > 0 ? next_change - 1 : next_change;
     while (queue.slots.size() < QUEUE_SIZE) {
-        const auto key = keyboard::read_key_before(mouse_driver::next_button_change(), false);
+        const auto key = keyboard::read_key_before(last_key_change, false);
         if (!key) return;
         queue_key(*key);
     }
@@ -100,6 +110,7 @@ std::optional<char> Event::ctrl_letter() const {
 
 void install_tick_hook(bool poll_mouse) {
     queue = {.poll_mouse = poll_mouse};
+    mouse_driver::hold_buttons(false);
     set_tick_handler(on_timer_tick);
 }
 
@@ -138,6 +149,7 @@ EarlierInput drop_earlier_input() {
 void drop_input_so_far() {
     drop_pending_input();
     flush_events();
+    queue.press_waits = false;
     // A button that is still held was pressed before.
     queue.last_buttons = mouse_driver::read().buttons;
 }

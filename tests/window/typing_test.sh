@@ -37,3 +37,20 @@ test_a_click_in_a_burst_comes_after_the_keys_before_it() {
     quit_trainer
     expect_exit 0
 }
+
+# A click that comes while the keys of a burst fill the queue waits for room, and validates.
+test_the_longest_number_typed_in_one_burst_is_validated_by_a_click_on_ok() {
+    install_package network_tolba tolba
+    set_desk_byte tolba/DEFAUT.KIB 260 2 # "Chiffres en lettres"
+    start_desktop
+    start tolba/tolba
+    reach_main_screen tolba/tolba
+    local validate_key=(565 418)
+    xdotool type --delay 10 "$LONGEST_NUMBER"
+    xdotool mousemove "${validate_key[@]}" click 1
+    wait_until shows_script "Votre nombre s'écrit :|Traduction impossible !"
+    shows_script '^9 999 999 999$' || fail "read as another number"
+    park_mouse
+    quit_trainer
+    expect_exit 0
+}
