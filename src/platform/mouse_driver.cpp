@@ -20,6 +20,7 @@ struct Driver {
     std::uint64_t changes_received = 0;
     std::uint64_t next_change = 0;   // to show, of those received
     bool placed_by_program = false;  // `reported` stands until the mouse moves
+    bool held = false;
     std::optional<PressMark> last_press;
     PixelRect limits = SCREEN_RECT;
     const CursorShape* current_shape = nullptr;
@@ -77,6 +78,7 @@ void receive(const host::Input& input) {
 
 void drop_pending_changes() {
     driver.pending.clear();
+    driver.held = false;
     driver.next_change = driver.changes_received;
     driver.reported.buttons = driver.real.buttons;
     if (!driver.placed_by_program) driver.reported.position = driver.real.position;
@@ -88,6 +90,7 @@ std::optional<PressMark> last_press() {
 
 void advance_buttons() {
     if (!driver.pending.empty()) {
+        if (driver.held) return;
         driver.reported = driver.pending.front().state;
         driver.pending.pop_front();
         driver.next_change =
@@ -95,6 +98,10 @@ void advance_buttons() {
     } else if (!driver.placed_by_program) {
         driver.reported = driver.real;
     }
+}
+
+void hold_buttons(bool held) {
+    driver.held = held;
 }
 
 std::uint64_t button_changes_received() {

@@ -53,6 +53,9 @@ void drop_pending_changes();
 std::optional<PressMark> last_press();
 // Lets the next change of the buttons show. Called once a tick, so that no tap is too short to see.
 void advance_buttons();
+// While held, no further change of the buttons shows: the one that shows waits to be taken, as a
+// key waits in the keyboard buffer. Dropping the pending changes lets go.
+void hold_buttons(bool held);
 // The changes of the buttons are numbered from 0 as the host hands them over. How many it has
 // handed over, and the number of the change that shows next: those before it have shown, or have
 // been dropped. The two are the same while none is pending.

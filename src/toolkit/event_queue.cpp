@@ -1,5 +1,6 @@
 #include "toolkit/event_queue.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <utility>
@@ -18,7 +19,8 @@ constexpr int DOUBLE_CLICK_REACH = 4;  // pixels in each direction
 struct EventQueue {
     bool poll_mouse = false;
     bool keyboard_claimed = false;
-    bool every_key = false;  // a tick takes all the keys that wait, and not only one
+    bool every_key = false;    // a tick takes all the keys that wait, and not only one
+    bool press_waits = false;  // for room in the queue, holding the buttons as they show
     int last_buttons = 0;
     std::uint16_t ticks = 0;
     std::deque<Event> slots;
@@ -54,16 +56,29 @@ void queue_keys_before(std::uint64_t button_change, int& keys_left) {
     }
 }
 
-// The keys typed before the press that shows at this tick come before it, the keys typed after it
-// come after it, and those typed after a later change of the buttons wait for that change.
+// The keys typed before the press that shows at this tick come before it, however many they are:
+// the press does not overtake them. The keys typed after it come after it, and those typed after a
+// later change of the buttons wait for that change.
 void on_timer_tick() {
     ++queue.ticks;
     // A close request reads as Esc, again and again, and one a tick is enough to give way.
-    const bool one_key = !queue.every_key || keyboard::close_requested();
+    const bool close_requested = keyboard::close_requested();
+    const bool one_key = !queue.every_key || close_requested;
     int keys_left = one_key ? 1 : static_cast<int>(QUEUE_SIZE);
     const std::uint64_t next_change = mouse_driver::next_button_change();
     if (queue.poll_mouse) {
-        if (next_change > 0) queue_keys_before(next_change - 1, keys_left);
+        if (next_change > 0) {
+            int keys_before = close_requested ? keys_left : static_cast<int>(QUEUE_SIZE);
+            const int room = keys_before;
+            queue_keys_before(next_change - 1, keys_before);
+            keys_left = std::max(0, keys_left - (room - keys_before));
+        }
+        // A press that finds no room waits for a later tick, as a key does, and the keys typed
+        // after it wait behind it.
+        queue.press_waits =
+            queue.slots.size() >= QUEUE_SIZE && mouse_driver::read().buttons != queue.last_buttons;
+        mouse_driver::hold_buttons(queue.press_waits);
+        if (queue.press_waits) return;
         sample_mouse();
     }
     queue_keys_before(next_change, keys_left);
@@ -73,8 +88,11 @@ void on_timer_tick() {
 // A held key still repeats at most once a tick.
 void take_keys_between_ticks() {
     if (!queue.every_key || queue.keyboard_claimed || keyboard::close_requested()) return;
+    const std::uint64_t next_change = mouse_driver::next_button_change();
+    const std::uint64_t last_key_change =
+        queue.press_waits && next_change > 0 ? next_change - 1 : next_change;
     while (queue.slots.size() < QUEUE_SIZE) {
-        const auto key = keyboard::read_key_before(mouse_driver::next_button_change(), false);
+        const auto key = keyboard::read_key_before(last_key_change, false);
         if (!key) return;
         queue_key(*key);
     }
@@ -92,6 +110,7 @@ std::optional<char> Event::ctrl_letter() const {
 
 void install_tick_hook(bool poll_mouse) {
     queue = {.poll_mouse = poll_mouse};
+    mouse_driver::hold_buttons(false);
     set_tick_handler(on_timer_tick);
 }
 
@@ -130,6 +149,7 @@ EarlierInput drop_earlier_input() {
 void drop_input_so_far() {
     drop_pending_input();
     flush_events();
+    queue.press_waits = false;
     // A button that is still held was pressed before.
     queue.last_buttons = mouse_driver::read().buttons;
 }

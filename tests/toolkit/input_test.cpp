@@ -27,6 +27,45 @@ TEST_F(Input, TheQueueTakesOneKeyATickAndHoldsTwenty) {
     EXPECT_EQ(dequeue_event().type, EventType::nothing);
 }
 
+// Also one key a tick, a press never overtakes the keys typed before it: a reader busy drawing
+// when a child types 1234 and clicks "+" would take 1+234.
+TEST_F(Input, APressComesAfterEveryKeyTypedBeforeIt) {
+    Session session([] {
+        while (true) poll_pause();
+    });
+    for (const char key : {'a', 'b', 'c'}) session.send({.key = key_word(key)});
+    send_mouse(session, {10, 20}, LEFT_BUTTON);
+    send_mouse(session, {10, 20}, 0);
+    for (const char key : {'d', 'e'}) session.send({.key = key_word(key)});
+    session.wait(1s);
+    std::string taken;
+    for (Event event = dequeue_event(); event.type != EventType::nothing; event = dequeue_event()) {
+        taken += event.type == EventType::press ? '1' : event.character();
+    }
+    EXPECT_EQ(taken, "abc1de");
+}
+
+// A press that finds the queue full of the keys before it waits for room, and is not lost: the
+// longest number typed fast and a click on OK.
+TEST_F(Input, APressThatFindsTheQueueFullWaitsForRoom) {
+    std::string taken;
+    Session session([&] {
+        const EveryKeyTaken every_key;
+        while (true) {
+            const Event event = dequeue_event();
+            if (event.type == EventType::press) taken += '1';
+            if (event.type == EventType::key) taken += event.character();
+            if (event.type != EventType::nothing) delay(30ms);
+        }
+    });
+    for (char key = 'a'; key <= 'y'; ++key) session.send({.key = key_word(key)});
+    send_mouse(session, {10, 20}, LEFT_BUTTON);
+    send_mouse(session, {10, 20}, 0);
+    for (const char key : {'A', 'B'}) session.send({.key = key_word(key)});
+    session.wait(3s);
+    EXPECT_EQ(taken, "abcdefghijklmnopqrstuvwxy1AB");
+}
+
 // As an entry that takes every key has it: a burst comes at the next tick, in the order of the
 // keys and the presses, and what finds no room waits for the next take.
 TEST_F(Input, ATickCanQueueEveryKeyThatWaitsInOrderWithThePresses) {
