@@ -252,40 +252,41 @@ TEST(SelectorKeys, TheNameSavedIsTheOneThatShowsWithTheTrainersExtension) {
     }
 }
 
-TEST(FileSelector, ANameTypedTooLongIsSavedAsTheFieldShowsItInEveryTrainer) {
+// Starts each trainer's desk, in both builds of Tressalie, and plays with its extension.
+void in_each_desk_format(void (*play)(const Text& extension)) {
     for (const auto make_format : {vask::make_desk_format, tolba::make_desk_format,
                                    tolba::make_single_station_desk_format}) {
-        in_own_process([make_format] {
+        in_own_process([make_format, play] {
             start_desk(make_format());
-            const Text extension = desk_format().extension;
-            Call<bool> save = selector(SelectorMode::save);
-            enter_name(save, "MONBUREAU");
-            ASSERT_SHOWS("Voulez-vous recopier DEFAUT." + extension + " dans MONBUREA." +
-                         extension + " (O/N) ?");
-            save.click(*find_text("CONFIRMER"));
-            EXPECT_EQ(save.answer(), true);
-            EXPECT_EQ(desk().name, "MONBUREA." + extension);
-            EXPECT_TRUE(exists(in_folder(("MONBUREA." + extension).to_utf8())));
+            play(desk_format().extension);
         });
     }
 }
 
+TEST(FileSelector, ANameTypedTooLongIsSavedAsTheFieldShowsItInEveryTrainer) {
+    in_each_desk_format([](const Text& extension) {
+        Call<bool> save = selector(SelectorMode::save);
+        enter_name(save, "MONBUREAU");
+        ASSERT_SHOWS("Voulez-vous recopier DEFAUT." + extension + " dans MONBUREA." + extension +
+                     " (O/N) ?");
+        save.click(*find_text("CONFIRMER"));
+        EXPECT_EQ(save.answer(), true);
+        EXPECT_EQ(desk().name, "MONBUREA." + extension);
+        EXPECT_TRUE(exists(in_folder(("MONBUREA." + extension).to_utf8())));
+    });
+}
+
 TEST(FileSelector, TheFirstLetterTypedReplacesTheProposedNameInEveryTrainer) {
-    for (const auto make_format : {vask::make_desk_format, tolba::make_desk_format,
-                                   tolba::make_single_station_desk_format}) {
-        in_own_process([make_format] {
-            start_desk(make_format());
-            const Text extension = desk_format().extension;
-            Call<bool> save = selector(SelectorMode::save);
-            ASSERT_SHOWS("Sélection : DEFAUT." + extension);
-            save.type("cm1\r");
-            ASSERT_SHOWS("Voulez-vous recopier DEFAUT." + extension + " dans CM1." + extension +
-                         " (O/N) ?");
-            save.press(Key::enter);
-            EXPECT_EQ(save.answer(), false);
-            EXPECT_FALSE(exists(in_folder(("CM1." + extension).to_utf8())));
-        });
-    }
+    in_each_desk_format([](const Text& extension) {
+        Call<bool> save = selector(SelectorMode::save);
+        ASSERT_SHOWS("Sélection : DEFAUT." + extension);
+        save.type("cm1\r");
+        ASSERT_SHOWS("Voulez-vous recopier DEFAUT." + extension + " dans CM1." + extension +
+                     " (O/N) ?");
+        save.press(Key::enter);
+        EXPECT_EQ(save.answer(), false);
+        EXPECT_FALSE(exists(in_folder(("CM1." + extension).to_utf8())));
+    });
 }
 
 TEST(FileSelector, SavesACopyUnderATypedName) {

@@ -283,18 +283,23 @@ test_a_station_that_does_not_wait_for_a_held_file_at_start_ends_and_keeps_the_cl
     done
 }
 
-# The class desk CM1 is there, but a pupil's account may not read it: that station runs on the
-# built-in desk and keeps its results beside it, and the list of desks still names CM1.
-test_a_station_that_cannot_read_the_class_desk_leaves_the_list_naming_it() {
-    save_a_lesson_in_a_class_folder
-    start classe/vask 2
-    reach_main_screen classe/vask
+# "Sauve un bureau" under the name CM1, answering OUI to the copy question.
+save_desk_as_cm1() {
     xdotool key ctrl+w
     wait_until shows 'Sélection : DEFAUT.ZEP'
     xdotool key --repeat 10 BackSpace
     xdotool type CM1
     xdotool key Return
     answer_yes 'Voulez-vous recopier DEFAUT.ZEP dans CM1.ZEP \(O/N\) \?'
+}
+
+# The class desk CM1 is there, but a pupil's account may not read it: that station runs on the
+# built-in desk and keeps its results beside it, and the list of desks still names CM1.
+test_a_station_that_cannot_read_the_class_desk_leaves_the_list_naming_it() {
+    save_a_lesson_in_a_class_folder
+    start classe/vask 2
+    reach_main_screen classe/vask
+    save_desk_as_cm1
     wait_until not shows 'Voulez-vous recopier'
     quit_trainer
     expect_exit 0
@@ -334,12 +339,7 @@ test_a_copy_over_a_desk_file_that_cannot_be_written_keeps_the_results_file_as_it
     start_as_pupil classe/vask 2
     reach_main_screen classe/vask
     play_lesson ctrl+d Hugo solve_product
-    xdotool key ctrl+w
-    wait_until shows 'Sélection : DEFAUT.ZEP'
-    xdotool key --repeat 10 BackSpace
-    xdotool type CM1
-    xdotool key Return
-    answer_yes 'Voulez-vous recopier DEFAUT.ZEP dans CM1.ZEP \(O/N\) \?'
+    save_desk_as_cm1
     wait_until shows "Erreur d'écriture !"
     xdotool key Return
     wait_until not shows "Erreur d'écriture !"
