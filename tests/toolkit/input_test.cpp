@@ -66,6 +66,27 @@ TEST_F(Input, APressThatFindsTheQueueFullWaitsForRoom) {
     EXPECT_EQ(taken, "abcdefghijklmnopqrstuvwxy1AB");
 }
 
+// A loop that follows a held button, as a scroll arrow does, reads no events: the keys typed
+// meanwhile fill the queue, and the release must still show, or the loop would never end.
+TEST_F(Input, AReleaseShowsThoughTheQueueIsFull) {
+    bool released = false;
+    Session session([&] {
+        while (dequeue_event().type != EventType::press) {
+        }
+        while (poll_mouse().buttons != 0) {
+        }
+        released = true;
+        while (true) poll_pause();
+    });
+    send_mouse(session, {10, 20}, LEFT_BUTTON);
+    session.wait(200ms);
+    for (char key = 'a'; key <= 'y'; ++key) session.send({.key = key_word(key)});
+    session.wait(2s);
+    send_mouse(session, {10, 20}, 0);
+    session.wait(500ms);
+    EXPECT_TRUE(released);
+}
+
 // As an entry that takes every key has it: a burst comes at the next tick, in the order of the
 // keys and the presses, and what finds no room waits for the next take.
 TEST_F(Input, ATickCanQueueEveryKeyThatWaitsInOrderWithThePresses) {
